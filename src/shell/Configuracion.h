@@ -1,0 +1,37 @@
+#pragma once
+#include <QLocale>
+#include <QString>
+
+#include <cstdint>
+
+class QIODevice;
+
+// The two settings kept between runs in TORVESA_CONFIG.txt.
+struct Configuracion {
+    double PrecioApuesta = 2.5;
+    int16_t Idioma = 1;
+    // Set by LeerConfiguracion: true only when the file was read to the end without error, in
+    // which case the window applies `Idioma` to its texts (CambiarIdioma). A missing file or a
+    // read error leaves the defaults and false. Not written to the file.
+    bool IdiomaAplicado = false;
+};
+
+// Name of the configuration file inside the program's folder.
+inline constexpr auto kNombreFicheroConfiguracion = "TORVESA_CONFIG.txt";
+
+// Full path of TORVESA_CONFIG.txt in the program's folder (the application data folder, created
+// when missing).
+QString RutaConfiguracion();
+
+// Reads the configuration file. `locale` gives the decimal separator of the price and must be
+// the same locale the file was written with (the application passes QLocale()). Never fails: a
+// missing, unreadable or malformed file gives the defaults (price 2.5, language 1).
+Configuracion LeerConfiguracion(const QString& ruta, const QLocale& locale);
+
+// Same, from an open device positioned at the start of the file. Reads at most a few kilobytes.
+Configuracion LeerConfiguracion(QIODevice& dispositivo, const QLocale& locale);
+
+// Rewrites the whole file ("PRECIOAPUESTA=price" CR LF "IDIOMA=language" CR LF) atomically: on
+// failure the previous file is left as it was and false is returned.
+bool GuardarConfiguracion(const QString& ruta, const Configuracion& configuracion,
+                          const QLocale& locale);
