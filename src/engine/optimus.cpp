@@ -75,12 +75,11 @@ bool Optimus::CalcularGrados()
         }
         if (cambios_ == 2) {
             for (int a = 0; a < 5; ++a)
-                for (int b = a + 1; b < 5; ++b) {
-                    uint8_t y[3];
-                    for (int i = 0, j = 0; i < 5; ++i)
-                        if (i != a && i != b) y[j++] = v[i];
-                    con3(IndiceColex(y, 3));
-                }
+                for (int b = a + 1; b < 5; ++b)
+                    for (int c = b + 1; c < 5; ++c) {
+                        const uint8_t y[3] = {v[a], v[b], v[c]};
+                        con3(IndiceColex(y, 3));
+                    }
         }
     };
     for (int32_t b = 0; b < m_; ++b) {
@@ -117,16 +116,15 @@ bool Optimus::CalcularGrados()
 int32_t Optimus::ElegirCandidata(int32_t umbral)
 {
     const int32_t* orden = e_.OrdenApuestas.data();
-    const int32_t* rangos = e_.RangosCondicionadas.data();
+    const int32_t* rangos = rangoEnOrden_.data();
     int32_t a = 0;
     bool desdeElPrincipio = posicion_ == 0;
     while (true) {
         for (int32_t p = posicion_; p < m_; ++p) {
-            const int32_t b = orden[p];
-            const int32_t v = cobertura_[rangos[b]];
+            const int32_t v = cobertura_[rangos[p]];
             if (a >= umbral || v > a) {
                 a = v;
-                candidata_ = b;
+                candidata_ = orden[p];
                 if (a == objetivo_) {
                     posicion_ = p + 1;
                     objetivo_ = a;
@@ -221,6 +219,7 @@ void Optimus::ReducirOptimus()
     const int32_t paso = PasoUmbral(gradoMaximo_);
     int vueltas = 0;
     candidata_ = e_.OrdenApuestas[0];
+    rangoEnOrden_.resize(static_cast<std::size_t>(m_));
 
     // Small systems go through many cycles: restore only the ranks a cycle can
     // touch (the 5-sets of the marked indices) instead of the whole vector.
@@ -239,6 +238,9 @@ void Optimus::ReducirOptimus()
         posicion_ = 0;
         for (int32_t b = 0; b < m_; ++b)
             marca_[e_.RangosCondicionadas[static_cast<std::size_t>(b)]] &= static_cast<uint8_t>(~kCubierta);
+        for (int32_t p = 0; p < m_; ++p)
+            rangoEnOrden_[static_cast<std::size_t>(p)] =
+                e_.RangosCondicionadas[static_cast<std::size_t>(e_.OrdenApuestas[static_cast<std::size_t>(p)])];
         while (true) {
             const int32_t candidata = ElegirCandidata(umbral);
             ++numElegidas;

@@ -56,5 +56,6 @@ private:
     int32_t candidata_ = 0;
     int64_t cubiertas_ = 0;
     int64_t vecinosDistancia4_ = 0;
+    std::vector<int32_t> rangoEnOrden_;   // rank of the column at each position of OrdenApuestas (this cycle)
     std::vector<int32_t> universo_;   // ranks of every 5-set of the marked indices (small n only)
 };

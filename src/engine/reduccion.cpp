@@ -137,7 +137,11 @@ void ReducirRapido(Proceso& proceso)
 
     std::vector<uint8_t> pendiente(kTamanoRangos, 0);
     for (int32_t b = 0; b < m; ++b) pendiente[static_cast<std::size_t>(rangos[b])] = 1;
-    const std::vector<uint8_t> guardada = pendiente;
+    // Only the columns' own ranks are ever up: a small system raises them again
+    // one by one between cycles, a large one copies the saved vector back.
+    const bool restaurarPorColumnas = static_cast<int64_t>(m) * 16 < kTotalCombinaciones;
+    std::vector<uint8_t> guardada;
+    if (!restaurarPorColumnas) guardada = pendiente;
     proceso.mejorNumApuestas = m + 1;
     uint8_t* cobertura = pendiente.data();
 
@@ -180,7 +184,10 @@ void ReducirRapido(Proceso& proceso)
         proceso.AvisarCiclo();
         if (mejora && proceso.FinDeReduccion(numElegidas)) return;
         if (proceso.detener || !o.ciclosActivos) return;
-        std::memcpy(cobertura, guardada.data(), guardada.size());
+        if (restaurarPorColumnas)
+            for (int32_t b = 0; b < m; ++b) cobertura[rangos[b]] = 1;
+        else
+            std::memcpy(cobertura, guardada.data(), guardada.size());
         BarajarOrden(e.OrdenApuestas, m, o.aleatorio, proceso.cicloActual, proceso.aleatorio);
     }
 }

@@ -36,6 +36,12 @@ constexpr TablaPesos ConstruirPesos()
 }
 inline constexpr TablaPesos kPesos = ConstruirPesos();
 
+// Bits set in a 5-bit mask.
+constexpr int BitsEnCinco(int mascara)
+{
+    return (mascara & 1) + ((mascara >> 1) & 1) + ((mascara >> 2) & 1) + ((mascara >> 3) & 1) + ((mascara >> 4) & 1);
+}
+
 // The indices of 1..n that are not in the ascending 5-set s, ascending.
 inline int Complemento(const uint8_t* s, int n, uint8_t* fuera)
 {
@@ -63,12 +69,30 @@ inline void Recorrer(const uint8_t* s, int n, int maxCambios, F&& f)
     const int m = Complemento(s, n, fuera);
     if (m == 0) return;
 
+    // One number exchanged: member a leaves and t comes in, t in gap g of the
+    // set (s[g-1] < t < s[g]). The kept members' terms depend on (a, g) only,
+    // t's term on t and its place, so each gap is a run of one subtraction each.
+    for (int a = 0; a < 5; ++a) {
+        for (int g = 0; g <= 5; ++g) {
+            const int desde = g == 0 ? 1 : s[g - 1] + 1;
+            const int hasta = g == 5 ? n : s[g] - 1;
+            if (desde > hasta) continue;
+            int32_t fijo = 0;
+            for (int i = 0; i < 5; ++i)
+                if (i != a) fijo += w[s[i]][i - (a < i ? 1 : 0) + (i >= g ? 1 : 0)];
+            const int lugar = g - (a < g ? 1 : 0);
+            const int32_t base = kTotalCombinaciones - fijo;
+            for (int t = desde; t <= hasta; ++t) f(base - w[t][lugar], 1);
+        }
+    }
+    if (maxCambios < 2 || m < 2) return;
+
     int32_t partes[3][50];   // per new number u and its slot j: its term of the sum
     uint8_t q[50];
-    for (int k = 1; k <= maxCambios && k <= m; ++k) {
+    for (int k = 2; k <= maxCambios && k <= m; ++k) {
         // Every choice of k members to drop, as a 5-bit mask with k bits set.
         for (int mascara = 0; mascara < 32; ++mascara) {
-            if (__builtin_popcount(static_cast<unsigned>(mascara)) != k) continue;
+            if (BitsEnCinco(mascara) != k) continue;
             uint8_t r[5];
             int nr = 0;
             for (int i = 0; i < 5; ++i)
@@ -88,9 +112,7 @@ inline void Recorrer(const uint8_t* s, int n, int maxCambios, F&& f)
                 for (int u = 0; u < m; ++u)
                     partes[j - 1][u] = p[j - 1][q[u]] + w[fuera[u]][q[u] + j - 1] - p[j][q[u]];
             const int32_t base = kTotalCombinaciones - p[k][nr];
-            if (k == 1) {
-                for (int u = 0; u < m; ++u) f(base - partes[0][u], 1);
-            } else if (k == 2) {
+            if (k == 2) {
                 for (int u1 = 0; u1 < m; ++u1) {
                     const int32_t b1 = base - partes[0][u1];
                     for (int u2 = u1 + 1; u2 < m; ++u2) f(b1 - partes[1][u2], 2);
@@ -119,7 +141,7 @@ inline void RecorrerConConjunto(const uint8_t* s, int n, int maxCambios, F&& f)
     uint8_t x[5];
     for (int k = 1; k <= maxCambios && k <= m; ++k) {
         for (int mascara = 0; mascara < 32; ++mascara) {
-            if (__builtin_popcount(static_cast<unsigned>(mascara)) != k) continue;
+            if (BitsEnCinco(mascara) != k) continue;
             uint8_t r[5];
             int nr = 0;
             for (int i = 0; i < 5; ++i)

@@ -64,7 +64,7 @@ void ImagenBoton::paintEvent(QPaintEvent*)
 
 void ImagenBoton::enterEvent(QEnterEvent* e)
 {
-    marco_ = true;
+    marco_ = isEnabled();
     update();
     QAbstractButton::enterEvent(e);
 }

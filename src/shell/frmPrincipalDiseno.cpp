@@ -84,9 +84,11 @@ ImagenBoton* Imagen(const char* nombre, Icono icono, int lado, QWidget* padre)
     return Nombrar(new ImagenBoton(IconoPintado(icono), lado, padre), nombre);
 }
 
-// A title label that toggles (or selects) its button when clicked.
+// A title label that toggles (or selects) its button when clicked. The
+// button has no text of its own, so it keeps the size of its indicator.
 EtiquetaPulsable* TituloDe(const char* nombre, QAbstractButton* boton, QWidget* padre)
 {
+    boton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     auto* l = Nombrar(new EtiquetaPulsable(padre), nombre);
     QObject::connect(l, &EtiquetaPulsable::pulsada, boton, [boton] {
         if (boton->isEnabled()) boton->click();
@@ -266,6 +268,7 @@ QWidget* frmPrincipal::ConstruirFiltros()
     rejilla->setVerticalSpacing(3);
     for (int k = 0; k < 12; ++k) {
         chkFiltros_[k] = Nombrar(new QCheckBox(panel), Indice("chkFiltros", k));
+        chkFiltros_[k]->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         lblFiltro_[k] = Nombrar(new EtiquetaPulsable(panel), Indice("lblFiltro", k));
         lblFiltro_[k]->setMouseTracking(true);
         lblNumeroELiminadas_[k] = Nombrar(new QLabel(QStringLiteral("-"), panel), Indice("lblNumeroELiminadas", k));
@@ -277,7 +280,7 @@ QWidget* frmPrincipal::ConstruirFiltros()
     }
     rejilla->setColumnStretch(1, 1);
     columna->addLayout(rejilla);
-    columna->addStretch(1);
+    columna->addSpacing(6);
 
     auto* botones = new QHBoxLayout;
     auto* resumen = Nombrar(new QPushButton(IconoPintado(Icono::ResumenFiltros), QString(), panel), "cmdVerResumenFiltros");
@@ -291,6 +294,7 @@ QWidget* frmPrincipal::ConstruirFiltros()
     botones->addStretch(1);
     botones->addWidget(Imagen("imgDesactivarFiltros", Icono::DesactivarFiltros, 24, panel));
     columna->addLayout(botones);
+    columna->addStretch(1);
     ResaltarFiltro(-1);
     return panel;
 }

@@ -145,9 +145,17 @@ private:
         }
     }
 
+    // A yield point: the covered count so far.
+    void Ceder(int64_t cubiertas)
+    {
+        auto& v = traza.avance.back();
+        if (v.empty() || v.back() != cubiertas) v.push_back(cubiertas);
+    }
+
     // The stop control of the tests: used once `limiteCiclos` cycles have finished.
     void MostrarCiclos()
     {
+        traza.avance.emplace_back();
         traza.ciclos.push_back(CicloActual);
         if (limiteCiclos > 0 && CicloActual >= limiteCiclos) Detener = true;
     }
@@ -219,6 +227,7 @@ private:
                 });
                 ApuestasElegidas.push_back(b);
                 const int32_t d = Porcentaje();
+                Ceder(Cubiertas);
                 if (Detener) return;
                 if (ModoNumeroSinExactas() ? (d >= 100 || (!op.ciclosActivos && NumElegidas == op.numApuestasObjetivo))
                                            : d >= op.porcentajeObjetivo)
@@ -258,7 +267,9 @@ private:
             int32_t i = 0;
             int32_t d = 0;
             elegidas.clear();
+            Ceder(0);
             for (int32_t p = 1; p <= M; ++p) {
+                if (p % 100 == 0) Ceder(Cubiertas);
                 const int32_t b = OrdenApuestas[p];
                 if (cubierta[b]) continue;
                 cubierta[b] = 1;
@@ -419,6 +430,7 @@ private:
                 if (NumElegidas >= MejorNumApuestas) break;
                 ApuestasElegidas.push_back(Candidata);
                 const int32_t d = Porcentaje();
+                Ceder(Cubiertas);
                 if (Detener) return;
                 if (ModoNumeroSinExactas() ? (d >= 100 || (!op.ciclosActivos && NumElegidas == op.numApuestasObjetivo))
                                            : d >= op.porcentajeObjetivo)
@@ -518,7 +530,15 @@ EventosReduccion Grabadora::Eventos()
         }
         traza.publicaciones.push_back(p);
     };
+    e.progreso = [this](const Progreso& p) {
+        if (p.fase == FaseProgreso::Ciclo) {
+            auto& v = traza.avance.back();
+            if (v.empty() || v.back() != p.hecho) v.push_back(p.hecho);
+        }
+        return true;
+    };
     e.cicloTerminado = [this](int32_t ciclos) {
+        traza.avance.emplace_back();
         traza.ciclos.push_back(ciclos);
         return limiteCiclos <= 0 || ciclos < limiteCiclos;
     };

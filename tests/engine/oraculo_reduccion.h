@@ -27,6 +27,9 @@ struct Publicacion {
 struct Traza {
     std::vector<Publicacion> publicaciones;
     std::vector<int32_t> ciclos;          // each cicloTerminado call
+    // Per cycle (the last one may be unfinished): the covered count at each
+    // yield of the cycle, repeats in a row dropped.
+    std::vector<std::vector<int64_t>> avance{{}};
     std::vector<Apuesta> final;           // ApuestasReducidas at the end, value form
     int32_t ciclosTerminados = 0;
     bool ajuste = false;                  // the exact-count adjustment ran

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <array>
 #include <set>
 #include <stdexcept>
@@ -70,7 +71,9 @@ Ejecucion Motor(EstadoTrabajo e, const OpcionesReduccion& o, int32_t limite = 0,
         x.primerasCubiertas.push_back(-1);
         return ciclo(c);
     };
-    ev.progreso = [&](const Progreso& p) {
+    auto grabar = ev.progreso;
+    ev.progreso = [&, grabar](const Progreso& p) {
+        grabar(p);
         if (p.fase == FaseProgreso::Ciclo && p.hecho > 0) {
             ++x.cedidasPorCiclo.back();
             if (x.primerasCubiertas.back() < 0) x.primerasCubiertas.back() = p.hecho;
@@ -141,6 +144,9 @@ void CompararTrazas(const Traza& motor, const Traza& oraculo)
         EXPECT_TRUE(a.apuestas == b.apuestas) << "publication " << i << " differs in its bets";
     }
     EXPECT_EQ(motor.ciclos, oraculo.ciclos);
+    ASSERT_EQ(motor.avance.size(), oraculo.avance.size());
+    for (std::size_t c = 0; c < motor.avance.size(); ++c)
+        EXPECT_EQ(motor.avance[c], oraculo.avance[c]) << "progress of cycle " << c + 1;
     EXPECT_EQ(motor.ciclosTerminados, oraculo.ciclosTerminados);
     EXPECT_EQ(motor.ajuste, oraculo.ajuste);
     EXPECT_TRUE(motor.final == oraculo.final) << "final bets differ";
@@ -200,6 +206,11 @@ struct Caso {
     int32_t limite;      // cycles before the stop control (0: none)
 };
 
+void PrintTo(const Caso& c, std::ostream* os)
+{
+    *os << c.nombre;
+}
+
 class FrenteAlOraculo : public ::testing::TestWithParam<Caso> {};
 
 TEST_P(FrenteAlOraculo, MismasCoberturasCicloACiclo)
@@ -216,7 +227,6 @@ TEST_P(FrenteAlOraculo, MismasCoberturasCicloACiclo)
     const Ejecucion motor = Motor(e, o, c.limite);
     const Traza literal = oraculo::Reducir(e, o, c.limite);
     CompararTrazas(motor.traza, literal);
-    printf("DBG %s pubs %zu ciclos %d final %zu\n", c.nombre, literal.publicaciones.size(), literal.ciclosTerminados, literal.final.size());
 
     // And every result checked on its own.
     const auto m = static_cast<int64_t>(e.ApuestasCondicionadas.Filas());

@@ -1,0 +1,22 @@
+#pragma once
+// The one way this program replaces a file: write everything to a temporary
+// file beside it, then swap it in (QSaveFile). A save that fails at any point
+// leaves the previous file exactly as it was and no temporary file behind.
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+class QIODevice;
+
+// Writes the file's content into the open temporary file. Returns false to
+// give up (the old file stays); a write error of the device is noticed even
+// when the writer does not check it.
+using EscritorFichero = std::function<bool(QIODevice& fichero)>;
+
+// Replaces (or creates) `ruta` with `contenido`. On failure returns false and,
+// when `error` is given, a description of the system's failure (which may be
+// empty when the writer gave up on its own).
+bool GuardarFicheroSeguro(const QString& ruta, const QByteArray& contenido, QString* error = nullptr);
+bool GuardarFicheroSeguro(const QString& ruta, const EscritorFichero& escritor, QString* error = nullptr);

@@ -1,0 +1,127 @@
+#!/usr/bin/env bash
+# Runs the command-line front end on small inputs and checks its output,
+# its standard error lines and its exit codes.
+# Usage: prueba_cli.sh PATH_TO_TORVESA
+set -u
+torvesa="$1"
+tmp="$(mktemp -d)"
+trap 'rm -rf "$tmp"' EXIT
+# A configuration folder of our own: the language is what we write there.
+export XDG_DATA_HOME="$tmp/datos" HOME="$tmp"
+config="$XDG_DATA_HOME/TORVESAPLUS/TORVESAPLUS/TORVESA_CONFIG.txt"
+mkdir -p "$(dirname "$config")"
+
+pasadas=0
+fallos=0
+ok() { pasadas=$((pasadas + 1)); }
+mal() { fallos=$((fallos + 1)); echo "FAIL: $*"; }
+
+# run ARGS...: leaves stdout in $tmp/out, stderr in $tmp/err, the exit code in $rc
+run() { "$torvesa" "$@" >"$tmp/out" 2>"$tmp/err"; rc=$?; }
+espera_rc() { [ "$rc" -eq "$1" ] && ok || mal "$2: exit code $rc, expected $1 ($(head -c 300 "$tmp/err"))"; }
+contiene() { grep -qF -- "$1" "$tmp/$2" && ok || mal "$3: '$1' not in $2"; }
+
+idioma() { printf 'PRECIOAPUESTA=2.5\r\nIDIOMA=%s\r\n' "$1" >"$config"; }
+idioma 1
+
+run --help
+espera_rc 0 "help"
+for opcion in --numeros --estrellas --tipo --metodo --apuestas --porcentaje --exactas --ciclos --segundos \
+              --aleatorio --tratamiento-estrellas --salida; do
+    contiene "$opcion" out "help documents $opcion"
+done
+
+# "4 (n-1)" over 7 numbers: the standard error lines, in order, and the bets.
+run --numeros 3,9,14,22,27,31,38 --estrellas 2,7 --tipo 1
+espera_rc 0 "reduce 7"
+printf 'iniciales=21\ncondicionadas=21\nreducidas=3\nmultiplicador=1\ntotal=3\nciclos=1\n' >"$tmp/esperado"
+cmp -s "$tmp/err" "$tmp/esperado" && ok || mal "reduce 7: stderr is $(tr '\n' ' ' <"$tmp/err")"
+[ "$(wc -l <"$tmp/out")" -eq 3 ] && ok || mal "reduce 7: $(wc -l <"$tmp/out") lines"
+grep -qvE '^[0-9]{2}( [0-9]{2}){6}$' "$tmp/out" && mal "reduce 7: a line is not '01 02 03 04 05 06 07'" || ok
+[ "$(head -n 1 "$tmp/out")" = "03 09 14 22 27 02 07" ] && ok || mal "reduce 7: first bet $(head -n 1 "$tmp/out")"
+cp "$tmp/out" "$tmp/primera"
+
+# The same run again gives the same bets; --salida writes them to a file instead.
+run --numeros 3,9,14,22,27,31,38 --estrellas 2,7 --tipo 1 --salida "$tmp/apuestas.txt"
+espera_rc 0 "salida"
+[ ! -s "$tmp/out" ] && ok || mal "salida: standard output is not empty"
+cmp -s "$tmp/apuestas.txt" "$tmp/primera" && ok || mal "salida: the file differs from the first run"
+
+# The cut of "5 (n)" with three stars: three pairs, multiplier 3.
+run --numeros 1,2,3,4,5,6 --estrellas 1,5,9 --apuestas 2
+espera_rc 0 "cut"
+contiene "reducidas=2" err "cut"
+contiene "multiplicador=3" err "cut"
+contiene "total=6" err "cut"
+contiene "ciclos=0" err "cut"
+[ "$(wc -l <"$tmp/out")" -eq 6 ] && ok || mal "cut: $(wc -l <"$tmp/out") lines, expected 6"
+
+# Cycles stopped by --ciclos; an exact count; a percentage.
+run --numeros 1,5,9,13,17,21,25,29,33,37 --estrellas 1,2 --tipo 2 --metodo 1 --ciclos 3
+espera_rc 0 "ciclos"
+contiene "ciclos=3" err "ciclos"
+run --numeros 1,5,9,13,17,21,25,29,33,37 --estrellas 1,2 --tipo 1 --apuestas 40 --exactas --tratamiento-estrellas 3
+espera_rc 0 "exactas"
+contiene "reducidas=40" err "exactas"
+[ "$(sort -u "$tmp/out" | wc -l)" -eq 40 ] && ok || mal "exactas: not 40 different bets"
+run --numeros 1,5,9,13,17,21,25,29,33,37 --estrellas 1,2 --tipo 3 --porcentaje 60
+espera_rc 0 "porcentaje"
+contiene "condicionadas=252" err "porcentaje"
+# A reduction that only ends by its stop control ends with --segundos.
+run --numeros 1,5,9,13,17,21,25,29,33,37 --estrellas 1,2 --tipo 3 --apuestas 20 --exactas --segundos 0.3
+espera_rc 0 "segundos"
+contiene "ciclos=" err "segundos"
+
+# Refusals: the program's message in the configured language, exit 1.
+run --numeros 1,2,3,4 --estrellas 1,2
+espera_rc 1 "4 numbers"
+contiene "AVISO: DEBE SELECCIONAR MINIMO 5 NUMEROS" err "4 numbers"
+run --numeros 1,2,3,4,5 --estrellas 1
+espera_rc 1 "1 star"
+contiene "AVISO: DEBE SELECCIONAR MINIMO 2 ESTRELLAS" err "1 star"
+run --numeros 1,2,3,4,5,6 --estrellas 1,2 --tipo 1 --apuestas 7 --exactas
+espera_rc 1 "exact above"
+contiene "SUPERA EL SISTEMA CONDICIONADO" err "exact above"
+idioma 2
+run --numeros 1,2,3,4 --estrellas 1,2
+espera_rc 1 "4 numbers, English"
+contiene "WARNING: MINIMUM 5 NUMBERS" err "4 numbers, English"
+run --numeros 1,2,3,4,5,6 --estrellas 1,2 --apuestas 7 --exactas
+espera_rc 1 "exact above, English"
+contiene "ERROR: REQUESTED NUMBER OF TICKETS EXCEEDS FILTERING SYSTEM" err "exact above, English"
+run --numeros 1,2,3,4,5,6,7 --estrellas 1,2 --salida "$tmp/no/existe/apuestas.txt"
+espera_rc 1 "unwritable file"
+contiene "ERROR SAVING FILE" err "unwritable file"
+idioma 1
+
+# Bad arguments: a clear message, exit 2, nothing on standard output.
+malos=(
+    "--numeros 1,2,3,4,5 --estrellas 1,2 --foo"
+    "--estrellas 1,2"
+    "--numeros 1,2,3,4,5"
+    "--numeros 1,2,3,4,5 --estrellas 1,2 --tipo 4"
+    "--numeros 1,2,3,4,5 --estrellas 1,2 --metodo 2"
+    "--numeros 1,2,3,4,51 --estrellas 1,2"
+    "--numeros 1,2,2,4,5,6 --estrellas 1,2"
+    "--numeros 1,2,x,4,5 --estrellas 1,2"
+    "--numeros 1,2,3,4,5 --estrellas 1,13"
+    "--numeros 1,2,3,4,5 --estrellas 1,2 --apuestas 0"
+    "--numeros 1,2,3,4,5 --estrellas 1,2 --porcentaje 101"
+    "--numeros 1,2,3,4,5 --estrellas 1,2 --apuestas 3 --porcentaje 50"
+    "--numeros 1,2,3,4,5 --estrellas 1,2 --exactas"
+    "--numeros 1,2,3,4,5 --estrellas 1,2 --ciclos 0"
+    "--numeros 1,2,3,4,5 --estrellas 1,2 --segundos -1"
+    "--numeros 1,2,3,4,5 --estrellas 1,2 --tratamiento-estrellas 4"
+    "--numeros 1,2,3,4,5 --estrellas 1,2 --tipo 1 --tipo 2"
+    "--numeros 1,2,3,4,5 --estrellas 1,2 --salida"
+)
+for m in "${malos[@]}"; do
+    # shellcheck disable=SC2086
+    run $m
+    espera_rc 2 "bad arguments '$m'"
+    [ -s "$tmp/err" ] && ok || mal "bad arguments '$m': no message"
+    [ ! -s "$tmp/out" ] && ok || mal "bad arguments '$m': output on stdout"
+done
+
+echo "$pasadas passed, $fallos failed"
+[ "$fallos" -eq 0 ]
