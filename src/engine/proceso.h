@@ -50,8 +50,6 @@ struct Proceso {
     // best cover: ApuestasReducidas in value form, NumApuestasReducidas, and the
     // callback with the number of the cycle that found it.
     void Publicar(const std::vector<int32_t>& columnas, int32_t ciclo);
-    // Same from index-form rows (five indices each).
-    void PublicarFilas(const MatrizBytes& filasIndice, int32_t ciclo);
 
     // "ModoNumero and not Exactas": the target is a count of bets to meet.
     bool ObjetivoNumero() const { return opciones.modoNumero && !opciones.exactas; }

@@ -107,20 +107,6 @@ void Proceso::Publicar(const std::vector<int32_t>& columnas, int32_t ciclo)
     if (eventos.publicado) eventos.publicado(estado.NumApuestasReducidas, ciclo, salida);
 }
 
-void Proceso::PublicarFilas(const MatrizBytes& filasIndice, int32_t ciclo)
-{
-    MatrizBytes& salida = estado.ApuestasReducidas;
-    salida = MatrizBytes(7);
-    salida.Redimensionar(filasIndice.Filas());
-    for (std::size_t r = 0; r < filasIndice.Filas(); ++r) {
-        const uint8_t* o = filasIndice.Fila(r);
-        uint8_t* d = salida.Fila(r);
-        for (int p = 0; p < 5; ++p) d[p] = estado.NumerosMarcados[o[p] - 1u];
-    }
-    estado.NumApuestasReducidas = static_cast<int32_t>(filasIndice.Filas());
-    if (eventos.publicado) eventos.publicado(estado.NumApuestasReducidas, ciclo, salida);
-}
-
 // --- Fast -----------------------------------------------------------------
 //
 // A flag per rank, 1 while the conditioned set of that rank is uncovered. The

@@ -36,11 +36,16 @@ struct OpcionesReduccion {
 };
 
 struct EventosReduccion {
-    // Called at each yield point (after every chosen bet, every 100 positions of
-    // "2 (n-3)", every 2500 bets while the degrees are counted, and so on);
-    // `porcentaje` is the progress bar. Returning false is the stop control, read
-    // right after the yield. During the exact-count adjustment the return value
-    // is ignored (the stop control is hidden then).
+    // Called at each yield point: after every chosen bet (Fast, Optimus), every
+    // 1024 sets at distance 4 while Optimus updates its gains, every 100
+    // positions and at the start of each cycle ("2 (n-3)"), every 2500 sets
+    // while the Optimus degrees are counted (FaseProgreso::Grados), every
+    // 14000 / 5000 steps of the exact-count completion (FaseProgreso::Ajuste).
+    // `porcentaje` is the progress bar. Returning false is the stop control; it
+    // is acted on at the next place where the stop is read (after a chosen bet,
+    // every 100 positions, while the degrees are counted), and stays in force.
+    // During the exact-count adjustment the return value is ignored (the stop
+    // control is hidden then).
     ProgresoCallback progreso;
     // Every improvement: the count, the number of the cycle that found it (from
     // 1) and the bets in value form, rows 0..cuenta-1, width 7 (stars still 0).

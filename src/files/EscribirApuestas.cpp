@@ -95,7 +95,7 @@ bool GuardarApuestasASCII(const QString& ruta, const MatrizBytes& apuestas, int 
                     AnadirLinea(bloque, apuestas.Fila(b), conEstrellas, formato, separador);
                     bloque += "\r\n";
                 }
-                if (fichero.write(bloque) != bloque.size()) return false;
+                if (!EscribirTodo(fichero, bloque)) return false;
             }
             return true;
         },

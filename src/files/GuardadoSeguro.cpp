@@ -13,10 +13,20 @@ void Anotar(QString* error, const QString& texto)
 
 }  // namespace
 
+bool EscribirTodo(QIODevice& dispositivo, const QByteArray& datos)
+{
+    qint64 escritos = 0;
+    while (escritos < datos.size()) {
+        const qint64 n = dispositivo.write(datos.constData() + escritos, datos.size() - escritos);
+        if (n <= 0) return false;
+        escritos += n;
+    }
+    return true;
+}
+
 bool GuardarFicheroSeguro(const QString& ruta, const QByteArray& contenido, QString* error)
 {
-    return GuardarFicheroSeguro(
-        ruta, [&contenido](QIODevice& fichero) { return fichero.write(contenido) == contenido.size(); }, error);
+    return GuardarFicheroSeguro(ruta, [&contenido](QIODevice& fichero) { return EscribirTodo(fichero, contenido); }, error);
 }
 
 bool GuardarFicheroSeguro(const QString& ruta, const EscritorFichero& escritor, QString* error)
@@ -37,7 +47,10 @@ bool GuardarFicheroSeguro(const QString& ruta, const EscritorFichero& escritor, 
     // a truncated one. Flushing first makes the failure visible here.
     if (!escrito || fichero.error() != QFileDevice::NoError || !fichero.flush()
         || fichero.error() != QFileDevice::NoError) {
-        if (fichero.error() != QFileDevice::NoError) Anotar(error, fichero.errorString());
+        if (fichero.error() != QFileDevice::NoError)
+            Anotar(error, fichero.errorString());
+        else if (!escrito)
+            Anotar(error, QStringLiteral("write failed"));
         fichero.cancelWriting();
         return false;
     }

@@ -16,7 +16,11 @@ class QIODevice;
 using EscritorFichero = std::function<bool(QIODevice& fichero)>;
 
 // Replaces (or creates) `ruta` with `contenido`. On failure returns false and,
-// when `error` is given, a description of the system's failure (which may be
-// empty when the writer gave up on its own).
+// when `error` is given, a description of the system's failure (a generic
+// one when the writer gave up on its own).
 bool GuardarFicheroSeguro(const QString& ruta, const QByteArray& contenido, QString* error = nullptr);
 bool GuardarFicheroSeguro(const QString& ruta, const EscritorFichero& escritor, QString* error = nullptr);
+
+// Writes all of `datos`, going on after a short write until every byte is
+// written or the device fails (so that the device records why). For writers.
+bool EscribirTodo(QIODevice& dispositivo, const QByteArray& datos);

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -22,6 +23,43 @@
 #include "shell/IconosPintados.h"
 #include "shell/Mensaje.h"
 #include "shell/QuitarMenuCerrar.h"
+
+namespace {
+
+RespuestaFichero& RespuestaActual()
+{
+    static RespuestaFichero respuesta;
+    return respuesta;
+}
+
+// "Ficheros (*.TXT)|*.TXT|Todos (*.*)|*.*|" as Qt's "Ficheros (*.TXT *.txt);;Todos (*)".
+QString FiltroQt(const QString& filtro)
+{
+    const QStringList partes = filtro.split(u'|', Qt::SkipEmptyParts);
+    QStringList qt;
+    for (qsizetype i = 0; i + 1 < partes.size(); i += 2) {
+        QString descripcion = partes[i];
+        QStringList patrones;
+        for (const QString& p : partes[i + 1].split(u';', Qt::SkipEmptyParts)) {
+            if (p == QStringLiteral("*.*")) {
+                patrones << QStringLiteral("*");
+            } else {
+                patrones << p.toUpper();
+                if (p.toLower() != p.toUpper()) patrones << p.toLower();
+            }
+        }
+        descripcion = descripcion.left(descripcion.indexOf(u'(')).trimmed();
+        qt << descripcion + QStringLiteral(" (") + patrones.join(u' ') + u')';
+    }
+    return qt.join(QStringLiteral(";;"));
+}
+
+}  // namespace
+
+void EstablecerRespuestaFichero(RespuestaFichero respuesta)
+{
+    RespuestaActual() = std::move(respuesta);
+}
 
 QString TextoAciertos(const FlagsAciertos& flags)
 {
@@ -260,6 +298,18 @@ frmFiltroBase::PanelRejilla frmFiltroBase::CrearPanelRejilla(const QString& nomb
 QString frmFiltroBase::AyudaLimpiar() const
 {
     return T(u"Inicializa los números", u"Ini the numbers");
+}
+
+QString frmFiltroBase::PedirFicheroAbrir(const QString& titulo, const QString& filtro)
+{
+    if (const RespuestaFichero& r = RespuestaActual()) return r({false, titulo, filtro, {}});
+    return QFileDialog::getOpenFileName(this, titulo, QString(), FiltroQt(filtro));
+}
+
+QString frmFiltroBase::PedirFicheroGuardar(const QString& titulo, const QString& filtro, const QString& nombrePropuesto)
+{
+    if (const RespuestaFichero& r = RespuestaActual()) return r({true, titulo, filtro, nombrePropuesto});
+    return QFileDialog::getSaveFileName(this, titulo, nombrePropuesto, FiltroQt(filtro));
 }
 
 void frmFiltroBase::Terminar(QLayout* contenido)

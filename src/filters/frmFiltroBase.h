@@ -151,5 +151,17 @@ private:
     std::array<QCheckBox*, 7> chkFigura_{};
 };
 
+// The file dialogs of the filter dialogs. Tests answer them through a
+// handler instead of showing them: while one is set it gets every request and
+// its result is the chosen path (empty: cancelled).
+struct PeticionFichero {
+    bool guardar = false;
+    QString titulo;
+    QString filtro;            // "Description (*.EXT)|*.EXT|..."
+    QString nombrePropuesto;   // save dialog only
+};
+using RespuestaFichero = std::function<QString(const PeticionFichero&)>;
+void EstablecerRespuestaFichero(RespuestaFichero respuesta);
+
 // The text of a hit-count list box: the accepted counts joined by commas.
 QString TextoAciertos(const FlagsAciertos& flags);

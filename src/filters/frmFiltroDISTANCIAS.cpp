@@ -52,8 +52,8 @@ frmFiltroDISTANCIAS::frmFiltroDISTANCIAS(ConfiguracionFiltros& config, int idiom
     rejilla->setVerticalSpacing(6);
     rejilla->setColumnMinimumWidth(2, fontMetrics().horizontalAdvance(u'-') + 8);
     int anchoTitulos = 0;
-    std::array<EtiquetaAnclada*, kIntervalos> filas{};
-    for (int j = 0; j < kIntervalos; ++j) {
+    std::array<EtiquetaAnclada*, kNumIntervalos> filas{};
+    for (int j = 0; j < kNumIntervalos; ++j) {
         const Intervalo& in = kIntervalos[static_cast<std::size_t>(j)];
         const QString sufijo = QString::fromLatin1(in.sufijo);
         txtMin_[static_cast<std::size_t>(j)] = CajaNumerica(QStringLiteral("txtDistancia%1Min").arg(sufijo), 2, true);
@@ -164,7 +164,7 @@ bool frmFiltroDISTANCIAS::AlCerrar()
         Error(M(51));
         return false;
     }
-    std::array<int, kIntervalos> minimo{}, maximo{};
+    std::array<int, kNumIntervalos> minimo{}, maximo{};
     for (std::size_t j = 0; j < kIntervalos.size(); ++j) {
         minimo[j] = txtMin_[j]->text().trimmed().toInt();
         maximo[j] = txtMax_[j]->text().trimmed().toInt();

@@ -20,12 +20,12 @@ protected:
 
 private:
     // Intervals 12, 23, 34, 45 and 15 (the span), in this order.
-    static constexpr int kIntervalos = 5;
+    static constexpr int kNumIntervalos = 5;
     // Width label j shows maximum minus minimum of interval j when neither box is blank.
     void RefrescarDiferencia(int j);
 
-    std::array<QLineEdit*, kIntervalos> txtMin_{};
-    std::array<QLineEdit*, kIntervalos> txtMax_{};
+    std::array<QLineEdit*, kNumIntervalos> txtMin_{};
+    std::array<QLineEdit*, kNumIntervalos> txtMax_{};
     std::array<QLabel*, 4> lblDiferencia_{};
     QCheckBox* chkOrdenadas_ = nullptr;
 };

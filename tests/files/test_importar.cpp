@@ -445,11 +445,12 @@ TEST(QuitarRepetidas, OrdenDeRangoYOrdenDelFichero)
     ASSERT_EQ(enRango.unicas, static_cast<int32_t>(rangos.size()));
     EXPECT_EQ(enRango.repetidas, 30000 - enRango.unicas);
     ASSERT_EQ(enRango.numeros.Filas(), rangos.size());
+    const std::vector<std::vector<int>> filasEnRango = Filas(enRango.numeros);
     size_t fila = 0;
     for (const int32_t rango : rangos) {
         std::array<uint8_t, 5> esperada{};
         CombinacionDeIndice(rango, 5, 50, esperada.data());
-        ASSERT_EQ(std::vector<int>(esperada.begin(), esperada.end()), Filas(enRango.numeros)[fila]) << "fila " << fila;
+        ASSERT_EQ(std::vector<int>(esperada.begin(), esperada.end()), filasEnRango[fila]) << "fila " << fila;
         EXPECT_EQ(enRango.conEstrellas(fila, 5), 0);
         EXPECT_EQ(enRango.conEstrellas(fila, 6), 0);
         ++fila;
@@ -457,8 +458,9 @@ TEST(QuitarRepetidas, OrdenDeRangoYOrdenDelFichero)
 
     const ApuestasSinRepetidas enFichero = QuitarRepetidas(tabla, OrdenSinRepetidas::Fichero);
     ASSERT_EQ(enFichero.conEstrellas.Filas(), primeras.size());
+    const std::vector<std::vector<int>> filasEnFichero = Filas(enFichero.conEstrellas);
     for (size_t i = 0; i < primeras.size(); ++i)
-        ASSERT_EQ(std::vector<int>(primeras[i].begin(), primeras[i].end()), Filas(enFichero.conEstrellas)[i]);
+        ASSERT_EQ(std::vector<int>(primeras[i].begin(), primeras[i].end()), filasEnFichero[i]);
     EXPECT_EQ(enFichero.repetidas, enRango.repetidas);
 }
 

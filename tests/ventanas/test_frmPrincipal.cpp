@@ -43,6 +43,20 @@ namespace {
 
 constexpr int kEsperaCalculo = 300000;   // generous: sanitizer builds on a shared machine
 
+// Records the captions the process window takes.
+class TitulosDeProceso : public QObject {
+public:
+    QStringList vistos;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::WindowTitleChange && objeto->objectName() == QStringLiteral("frmVentanaProceso"))
+            vistos.append(static_cast<QWidget*>(objeto)->windowTitle());
+        return false;
+    }
+};
+
 }  // namespace
 
 class PruebaPrincipal : public QObject {
@@ -608,8 +622,12 @@ private slots:
         Pulsar(ventana_.get(), Nombre("optTipo", 0));
         Escribir("txtNUApuestas", QStringLiteral("40"));
         Control<QCheckBox>(ventana_.get(), QStringLiteral("chkApuestasExactas"))->setChecked(true);
+        TitulosDeProceso titulos;
+        qApp->installEventFilter(&titulos);
         Calcular();
+        qApp->removeEventFilter(&titulos);
         QVERIFY(buzon_->mensajes.isEmpty());
+        QVERIFY2(titulos.vistos.contains(QStringLiteral("Ajustando Apuestas ...")), qPrintable(titulos.vistos.join(u'|')));
         QCOMPARE(Texto("txtApuestasReducidas"), QStringLiteral("40"));
         QCOMPARE(estado_->NumApuestasReducidas, int32_t(40));
     }

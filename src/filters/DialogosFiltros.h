@@ -1,0 +1,40 @@
+#pragma once
+// What the main window calls to open the filter settings dialogs and the two
+// filter reports.
+//
+// Wiring of a filter label (filter k = 1..12, box chkFiltros_[k-1]):
+//
+//   ContextoFiltros c;
+//   c.numerosMarcados = NumerosMarcadosEnRejilla();
+//   c.filtroMarcado = chkFiltros_[k-1]->isChecked();
+//   c.marcarFiltro = [chk = chkFiltros_[k-1]](bool v) { chk->setChecked(v); };
+//   estado_.BaseGuardada = false;
+//   AbrirDialogoFiltro(k, this, config_, estado_.Idioma, c);
+
+#include <memory>
+
+#include "filters/InformeEliminadas.h"
+#include "filters/InformeFiltros.h"
+#include "filters/frmFiltroBase.h"
+
+class QWidget;
+class frmVisorInforme;
+
+// The settings dialog of filter `filtro` (1..12), not yet shown; null for any
+// other number. Filters 4 and 9 open on their first page (BloqueGrupos and
+// BloqueGruposRelacionados are set to 1 here).
+std::unique_ptr<frmFiltroBase> CrearDialogoFiltro(int filtro, QWidget* padre, ConfiguracionFiltros& config, int idioma,
+                                                  const ContextoFiltros& contexto);
+
+// Creates the dialog and shows it modally; returns when it has closed (false
+// when `filtro` is not 1..12). The record and, through the context, the
+// filter's tick box hold the result.
+bool AbrirDialogoFiltro(int filtro, QWidget* padre, ConfiguracionFiltros& config, int idioma,
+                        const ContextoFiltros& contexto);
+
+// The two reports: the text is written to the program's folder (replacing an
+// earlier file) and shown in the report viewer. A failure shows message 8 and
+// gives null; otherwise the viewer, already shown.
+frmVisorInforme* MostrarInformeFiltros(QWidget* padre, const DatosInformeFiltros& datos,
+                                       const ConfiguracionFiltros& config);
+frmVisorInforme* MostrarResumenEliminadas(QWidget* padre, const DatosResumenEliminadas& datos);
