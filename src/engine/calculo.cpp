@@ -212,8 +212,9 @@ OpcionesReduccion OpcionesDeReduccion(const OpcionesCalculo& opciones)
     return r;
 }
 
-InformeCalculo CalcularCombinacion(EstadoTrabajo& estado, const ConfiguracionFiltros& config,
-                                   OpcionesCalculo opciones, const EventosCalculo& eventos, Aleatorio& aleatorio)
+namespace {
+InformeCalculo Calcular(EstadoTrabajo& estado, const ConfiguracionFiltros& config, OpcionesCalculo opciones,
+                        const EventosCalculo& eventos, Aleatorio& aleatorio)
 {
     InformeCalculo informe;
     if (opciones.numeros.size() < 5) {
@@ -283,4 +284,21 @@ InformeCalculo CalcularCombinacion(EstadoTrabajo& estado, const ConfiguracionFil
     AsignarEstrellas(estado, opciones.estrellas, opciones.tratamientoEstrellas, aleatorio);
     informe.reducidas = estado.NumApuestasReducidas;
     return informe;
+}
+}  // namespace
+
+InformeCalculo CalcularCombinacion(EstadoTrabajo& estado, const ConfiguracionFiltros& config,
+                                   OpcionesCalculo opciones, const EventosCalculo& eventos, Aleatorio& aleatorio)
+{
+    try {
+        return Calcular(estado, config, std::move(opciones), eventos, aleatorio);
+    } catch (...) {
+        // A calculation that fails leaves no half-built matrices and no reduced bets.
+        estado.ApuestasDesarrolladas.Liberar();
+        std::vector<uint8_t>().swap(estado.ApuestasEliminadas);
+        LiberarReduccion(estado);
+        estado.ApuestasReducidas = MatrizBytes(7);
+        estado.NumApuestasReducidas = 0;
+        throw;
+    }
 }

@@ -128,6 +128,8 @@ OpcionesReduccion OpcionesDeReduccion(const OpcionesCalculo& opciones);
 // checks included. `activos` may lose filter 11 (see grupoSinApuestas).
 // Types 1..3 prepare the reduction, run it (Reducir) and release its vectors
 // before the stars are given; a stop during the reduction keeps its best
-// cover (0 bets when nothing was published).
+// cover (0 bets when nothing was published). On an error (an exception, such
+// as memory exhausted) the work matrices and the reduced bets are released
+// and the exception goes on to the caller, which shows it.
 InformeCalculo CalcularCombinacion(EstadoTrabajo& estado, const ConfiguracionFiltros& config,
                                    OpcionesCalculo opciones, const EventosCalculo& eventos, Aleatorio& aleatorio);

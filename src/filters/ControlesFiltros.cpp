@@ -12,7 +12,13 @@
 
 namespace {
 
-constexpr int kHueco = 6;   // room on each side of a control set into a caption
+constexpr int kHueco = 6;
+
+// The size a control takes: its size hint within its own limits.
+QSize Tamano(const QWidget* control)
+{
+    return control->sizeHint().expandedTo(control->minimumSize()).boundedTo(control->maximumSize());
+}   // room on each side of a control set into a caption
 
 const CeldaMarca::Colores kColoresRejilla{QColor(255, 255, 128), QColor(0, 0, 192), QColor(0, 0, 192)};
 
@@ -109,6 +115,19 @@ void EtiquetaConCajas::Insertar(int pieza, QWidget* control)
     updateGeometry();
 }
 
+void EtiquetaConCajas::AnchoMinimoPieza(int pieza, int ancho)
+{
+    if (pieza < 0) return;
+    if (static_cast<std::size_t>(pieza) >= anchosMinimos_.size()) anchosMinimos_.resize(static_cast<std::size_t>(pieza) + 1, 0);
+    anchosMinimos_[static_cast<std::size_t>(pieza)] = ancho;
+    updateGeometry();
+}
+
+int EtiquetaConCajas::AnchoPieza(int pieza) const
+{
+    return fontMetrics().horizontalAdvance(PiezasTexto(text()).value(pieza));
+}
+
 EtiquetaConCajas::Colocacion EtiquetaConCajas::Colocar() const
 {
     Colocacion c;
@@ -117,12 +136,14 @@ EtiquetaConCajas::Colocacion EtiquetaConCajas::Colocar() const
     int x = 0;
     for (std::size_t i = 0; i < total; ++i) {
         c.piezas.push_back(x);
-        if (i < static_cast<std::size_t>(piezas.size())) x += fontMetrics().horizontalAdvance(piezas[static_cast<qsizetype>(i)]);
+        int ancho = i < static_cast<std::size_t>(piezas.size()) ? fontMetrics().horizontalAdvance(piezas[static_cast<qsizetype>(i)]) : 0;
+        if (i < anchosMinimos_.size()) ancho = std::max(ancho, anchosMinimos_[i]);
+        x += ancho;
         QWidget* control = i < controles_.size() ? controles_[i] : nullptr;
         if (control) {
             x += kHueco;
             c.controles.push_back(x);
-            x += control->sizeHint().width() + kHueco;
+            x += Tamano(control).width() + kHueco;
         } else {
             c.controles.push_back(-1);
         }
@@ -135,7 +156,7 @@ QSize EtiquetaConCajas::sizeHint() const
 {
     int alto = fontMetrics().height() + 2;
     for (const QWidget* control : controles_)
-        if (control) alto = std::max(alto, control->sizeHint().height());
+        if (control) alto = std::max(alto, Tamano(control).height());
     return {Colocar().ancho, alto};
 }
 
@@ -146,7 +167,7 @@ void EtiquetaConCajas::resizeEvent(QResizeEvent* evento)
     for (std::size_t i = 0; i < controles_.size(); ++i) {
         QWidget* control = controles_[i];
         if (!control) continue;
-        const QSize s = control->sizeHint();
+        const QSize s = Tamano(control);
         control->setGeometry(c.controles[i], (height() - s.height()) / 2, s.width(), s.height());
     }
 }

@@ -54,6 +54,11 @@ public:
 
     // Sets `control` after piece `pieza`.
     void Insertar(int pieza, QWidget* control);
+    // Piece `pieza` takes at least `ancho` pixels (so that the controls of
+    // several captions line up); its text stays left-aligned.
+    void AnchoMinimoPieza(int pieza, int ancho);
+    // The natural width of piece `pieza`.
+    int AnchoPieza(int pieza) const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
@@ -72,6 +77,7 @@ private:
     Colocacion Colocar() const;
 
     std::vector<QWidget*> controles_;   // by piece, null where none
+    std::vector<int> anchosMinimos_;    // by piece
 };
 
 // The 50 numbers as clickable cells, laid out like the main window's grid (nine

@@ -21,6 +21,7 @@
 #include "files/modXML.h"
 #include "filters/ControlesFiltros.h"
 #include "filters/FicherosGruposApuestas.h"
+#include "filters/modFiltros.h"
 #include "shell/Controles.h"
 #include "shell/IconosPintados.h"
 
@@ -127,11 +128,14 @@ frmFiltroGRUPOSApuestas::frmFiltroGRUPOSApuestas(ConfiguracionFiltros& config, i
                                              u"                                MAXIMUM                  TICKETS"), this);
     lblMaximo->setObjectName(QStringLiteral("lblTitAcertarComoMaximo"));
     lblMaximo->Insertar(0, txtAciertosMAXIMO_);
-    for (QLabel* l : {static_cast<QLabel*>(lblMinimo), static_cast<QLabel*>(lblMaximo)}) {
+    for (EtiquetaConCajas* l : {lblMinimo, lblMaximo}) {
         QFont f = l->font();
         f.setBold(true);
         l->setFont(f);
     }
+    const int anchoTitulo = std::max(lblMinimo->AnchoPieza(0), lblMaximo->AnchoPieza(0));
+    lblMinimo->AnchoMinimoPieza(0, anchoTitulo);
+    lblMaximo->AnchoMinimoPieza(0, anchoTitulo);
 
     QLabel* lblNota = Etiqueta(QStringLiteral("lblNota"),
         T(u"NOTA : Las apuestas cargadas en este filtro NO se guardarán cuando se guarde la Combinación general en XML, "
@@ -164,13 +168,17 @@ frmFiltroGRUPOSApuestas::frmFiltroGRUPOSApuestas(ConfiguracionFiltros& config, i
     fichero->addWidget(cmdCargarColumnas);
     fichero->addWidget(cmdBorrarColumnas);
 
-    auto* titulosLista = new QHBoxLayout;
+    // The two headings over the list: the bets on the left, their ranges on the right.
+    auto* cabeceraLista = new QWidget(this);
+    cabeceraLista->setFixedWidth(lstColumnas_->width());
+    auto* titulosLista = new QHBoxLayout(cabeceraLista);
+    titulosLista->setContentsMargins(4, 0, 4, 0);
     titulosLista->addWidget(Titulo(QStringLiteral("lblTitApuestasATratar"), T(u"APUESTAS A TRATAR", u"TICKETS")));
     titulosLista->addStretch(1);
     titulosLista->addWidget(Titulo(QStringLiteral("lblTitAciertos"), T(u"ACIERTOS", u"SUCCESSES")));
     auto* lista = new QVBoxLayout;
     lista->setSpacing(2);
-    lista->addLayout(titulosLista);
+    lista->addWidget(cabeceraLista);
     lista->addWidget(lstColumnas_);
     auto* cuerpo = new QHBoxLayout;
     cuerpo->setSpacing(14);

@@ -287,3 +287,27 @@ TEST_F(CalculoCompleto, DetenerDuranteElDesarrollo)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CalculoCompleto, UnErrorNoDejaMatricesNiApuestas)
+{
+    // A previous result that the failed calculation must not leave behind.
+    estado.ApuestasReducidas = MatrizBytes(7);
+    const uint8_t fila[7] = {1, 2, 3, 4, 5, 1, 2};
+    estado.ApuestasReducidas.AnadirFila(fila);
+    estado.NumApuestasReducidas = 1;
+
+    OpcionesCalculo o;
+    o.numeros = {1, 2, 3, 4, 5, 6, 7, 8};
+    o.estrellas = {1, 2};
+    o.tipoReduccion = 9;   // no such reduction: the engine refuses it
+    EXPECT_THROW(Calcular(o), std::invalid_argument);
+    EXPECT_EQ(estado.NumApuestasReducidas, 0);
+    EXPECT_TRUE(estado.ApuestasReducidas.Vacia());
+    EXPECT_TRUE(estado.ApuestasDesarrolladas.Vacia());
+    EXPECT_TRUE(estado.ApuestasEliminadas.empty());
+    EXPECT_TRUE(estado.Cobertura.empty());
+}
+
+}  // namespace
