@@ -23,6 +23,13 @@ constexpr int64_t kNoNumero = -1;
 // Digits beyond this are not needed to know the value is out of range.
 constexpr int64_t kSaturacion = 1'000'000'000;
 
+// The size of the blocks read: a small file needs no block of a megabyte.
+qint64 TamanoBloque(const QIODevice& dispositivo)
+{
+    if (dispositivo.isSequential()) return kBloque;
+    return std::clamp<qint64>(dispositivo.size() - dispositivo.pos() + 1, 1, kBloque);
+}
+
 bool EsDigito(uint8_t b) { return b >= '0' && b <= '9'; }
 
 // QuitarSeparadores removes these (compact layout).
@@ -160,7 +167,7 @@ private:
 // back first when the device cannot go back to its start.
 class Fuente {
 public:
-    explicit Fuente(QIODevice& dispositivo) : dispositivo_(dispositivo) {}
+    explicit Fuente(QIODevice& dispositivo) : dispositivo_(dispositivo), tamano_(TamanoBloque(dispositivo)) {}
 
     // The next block; empty at the end. Sets `error` on a read failure.
     const QByteArray& Siguiente(bool& error)
@@ -170,8 +177,8 @@ public:
             pendiente_.clear();
             return bloque_;
         }
-        bloque_.resize(kBloque);
-        const qint64 n = dispositivo_.read(bloque_.data(), kBloque);
+        bloque_.resize(tamano_);
+        const qint64 n = dispositivo_.read(bloque_.data(), tamano_);
         if (n < 0) error = true;
         bloque_.resize(std::max<qint64>(n, 0));
         return bloque_;
@@ -181,6 +188,7 @@ public:
 
 private:
     QIODevice& dispositivo_;
+    const qint64 tamano_;
     QByteArray bloque_;
     QByteArray pendiente_;
 };
@@ -206,9 +214,11 @@ bool DecidirFormato(QIODevice& dispositivo, Fuente& fuente, bool& compacto, QStr
     QByteArray leido;
     bool decidido = false;
     compacto = true;
+    const qint64 tamano = TamanoBloque(dispositivo);
+    bool primero = true;
     while (!decidido) {
-        QByteArray bloque(kBloque, Qt::Uninitialized);
-        const qint64 n = dispositivo.read(bloque.data(), kBloque);
+        QByteArray bloque(tamano, Qt::Uninitialized);
+        const qint64 n = dispositivo.read(bloque.data(), tamano);
         if (n < 0) {
             error = dispositivo.errorString();
             return false;
@@ -217,7 +227,8 @@ bool DecidirFormato(QIODevice& dispositivo, Fuente& fuente, bool& compacto, QStr
         bloque.resize(n);
         qsizetype desde = 0;
         // A UTF-8 byte order mark, left by some editors, is not part of the first line.
-        if (leido.isEmpty() && bloque.startsWith("\xEF\xBB\xBF")) desde = 3;
+        if (primero && bloque.startsWith("\xEF\xBB\xBF")) desde = 3;
+        primero = false;
         for (qsizetype i = desde; i < bloque.size(); ++i) {
             const char c = bloque[i];
             if (c == ' ') {

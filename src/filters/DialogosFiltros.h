@@ -2,14 +2,44 @@
 // What the main window calls to open the filter settings dialogs and the two
 // filter reports.
 //
-// Wiring of a filter label (filter k = 1..12, box chkFiltros_[k-1]):
+// A click on the label of filter k (1..12, box chkFiltros_[k-1]):
 //
+//   estado_.BaseGuardada = false;
 //   ContextoFiltros c;
 //   c.numerosMarcados = NumerosMarcadosEnRejilla();
 //   c.filtroMarcado = chkFiltros_[k-1]->isChecked();
 //   c.marcarFiltro = [chk = chkFiltros_[k-1]](bool v) { chk->setChecked(v); };
-//   estado_.BaseGuardada = false;
 //   AbrirDialogoFiltro(k, this, config_, estado_.Idioma, c);
+//
+// The summary report (cmdVerResumenFiltros, menuVerResumenFiltros):
+//
+//   DatosInformeFiltros d;
+//   d.idioma = estado_.Idioma;
+//   d.version = VersionPrograma();                       // files/modXML.h
+//   d.web = QStringLiteral("https://torvesaplus.example");
+//   d.nombreCombinacion = txtFicheroBASE->text();
+//   d.condicionadas = LeerCuenta(txtApuestasCondicionadas_->text());
+//   d.reducidas = LeerCuenta(txtApuestasReducidas_->text());
+//   d.multiplicador = LeerCuenta(lblEstrellasCondicionadasAUX_->text());
+//   d.numApuestasFichero = estado_.NumApuestasFichero;
+//   d.precioApuesta = estado_.PrecioApuesta;
+//   d.numeros[i] = lblNumero_[i]->Marcado(); d.estrellas[i] = lblEstrella_[i]->Marcado();
+//   d.baseDesdeFichero = optBase_[1]->isChecked();
+//   d.rutaFicheroASCII = txtFicheroASCII->toolTip();
+//   d.activos[k] = chkFiltros_[k]->isChecked();
+//   MostrarInformeFiltros(this, d, config_);
+//
+// The eliminated-bets report (cmdVerInformeEliminadas, menuInformeApuestasEliminadas):
+//
+//   DatosResumenEliminadas r;
+//   r.idioma = estado_.Idioma;
+//   r.iniciales = LeerCuenta(txtApuestasIniciales_->text());
+//   r.condicionadas = LeerCuenta(txtApuestasCondicionadas_->text());
+//   r.reducidas = LeerCuenta(txtApuestasReducidas_->text());
+//   r.multiplicador = LeerCuenta(lblEstrellasCondicionadasAUX_->text());
+//   r.eliminadasPorFiltro = estado_.EliminadasPorFiltro;
+//   r.activos[k] = chkFiltros_[k]->isChecked();
+//   MostrarResumenEliminadas(this, r);
 
 #include <memory>
 

@@ -2,7 +2,7 @@
 
 #include <numeric>
 
-#include "shell/Formatos.h"
+#include "filters/FormatoInforme.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ constexpr std::array<EtiquetaFiltro, 12> kEtiquetas = {{
     {u"12.VALORACIONES: ", u"12.PERCENTAGES: "},
 }};
 
-QString Cuenta(int64_t valor) { return FormatoCuenta(static_cast<double>(valor)); }
+QString Cuenta(int64_t valor) { return CuentaInforme(valor); }
 
 }  // namespace
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "filters/ListasFiltros.h"
-#include "shell/Formatos.h"
+#include "filters/FormatoInforme.h"
 
 namespace {
 
@@ -236,11 +236,10 @@ QString GenerarInformeFiltros(const DatosInformeFiltros& d, const ConfiguracionF
 
     const int64_t apuestas = (d.numApuestasFichero < 1 && d.reducidas < 1) ? d.condicionadas : d.reducidas;
     const int64_t total = d.multiplicador * apuestas;
-    t.Linea(t.T(u"Nº de Apuestas     : ", u"Tickets            : ") + FormatoCuenta(static_cast<double>(apuestas)) +
-            QStringLiteral(" x ") + FormatoCuenta(static_cast<double>(d.multiplicador)) + QStringLiteral(" = ") +
-            FormatoCuenta(static_cast<double>(total)));
+    t.Linea(t.T(u"Nº de Apuestas     : ", u"Tickets            : ") + CuentaInforme(apuestas) + QStringLiteral(" x ") +
+            CuentaInforme(d.multiplicador) + QStringLiteral(" = ") + CuentaInforme(total));
     t.Linea(t.T(u"Importe            : ", u"Prize              : ") +
-            FormatoPrecio(static_cast<double>(total) * d.precioApuesta));
+            ImporteInforme(static_cast<double>(total) * d.precioApuesta) + QStringLiteral(" Euros"));
     t.Linea();
 
     t.Linea(t.T(u"COMBINACION", u"COMBINATION"));

@@ -33,8 +33,6 @@ struct ContextoFiltros {
     bool filtroMarcado = false;
     // Sets the filter's tick box in the main window (true: ticked). May be empty.
     std::function<void(bool)> marcarFiltro;
-    // The program's version text (written into the columns file of filter 11).
-    QString version;
 };
 
 class frmFiltroBase : public QDialog {

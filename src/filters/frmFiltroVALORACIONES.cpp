@@ -77,7 +77,7 @@ frmFiltroVALORACIONES::frmFiltroVALORACIONES(ConfiguracionFiltros& config, int i
         rejilla->addWidget(numero, i % 9, 2 * columna);
         rejilla->addWidget(combo, i % 9, 2 * columna + 1);
         if (columna < 5) rejilla->setColumnMinimumWidth(2 * columna + 2, 0);
-        connect(combo, &QComboBox::activated, this, [this] {
+        connect(combo, &QComboBox::currentIndexChanged, this, [this] {
             RefrescarSuma();
             RefrescarTitulo();
         });

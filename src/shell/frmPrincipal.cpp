@@ -141,6 +141,8 @@ void frmPrincipal::Conectar()
 
     connect(trabajo_, &TrabajoLargo::progreso, this, &frmPrincipal::AlProgresar);
     connect(trabajo_, &TrabajoLargo::terminado, this, &frmPrincipal::AlTerminarCalculo);
+
+    ConectarFicheros();
 }
 
 // --- Marks ------------------------------------------------------------------

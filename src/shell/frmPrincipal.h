@@ -26,6 +26,7 @@
 
 struct EstadoTrabajo;
 struct ConfiguracionFiltros;
+struct DatosBase;
 class CeldaMarca;
 class EtiquetaPulsable;
 class ImagenBoton;
@@ -65,6 +66,18 @@ public:
     // Applies a new price of a bet: every price tool tip, and the configuration file.
     void AplicarPrecio(double precio);
 
+    // --- Files (src/files/frmPrincipalFicheros.cpp) ---
+    // The base commands, the import of a bet file in the mode "Desde
+    // fichero", and the save and view commands of the final bets.
+    void NuevaBase();
+    void AbrirBase();
+    void GuardarBase();
+    void ImportarDesdeFichero();
+    void GuardarApuestasASCII();
+    void VerApuestas();
+    // What a base holds of the set-up on screen.
+    DatosBase LeerDatosBase() const;
+
     // A calculation is running (the window refuses to close).
     bool Calculando() const { return calculando_; }
     // The running calculation's process window, or null.
@@ -77,6 +90,8 @@ public:
 signals:
     // A calculation ended, by any of its ways out.
     void calculoTerminado();
+    // An import of a bet file ended, by any of its ways out.
+    void importacionTerminada();
 
 protected:
     void closeEvent(QCloseEvent* evento) override;
@@ -127,6 +142,20 @@ private:
     void AlTerminarCalculo(const QString& error);
     void NormalizarCajasObjetivo(bool reduccion);
     void ColorEspera();
+
+    // Files (src/files/frmPrincipalFicheros.cpp).
+    struct EstadoFicheros;
+    void ConectarFicheros();
+    void ReiniciarEliminadas();
+    void AplicarDatosBase(const DatosBase& datos, bool marcas);
+    void MostrarOrigen(bool desdeFichero);
+    void CambiarOrigen(int indice);
+    void ImportacionLeida();
+    void RepetidasQuitadas();
+    void TerminarImportacion();
+    void FallarImportacion(const QString& descripcion);
+    std::shared_ptr<EstadoFicheros> ficheros_;
+    TrabajoLargo* trabajoImportacion_ = nullptr;
 
     EstadoTrabajo& estado_;
     ConfiguracionFiltros& config_;

@@ -106,7 +106,7 @@ void frmPrincipal::ConstruirMenus()
 
     QMenu* archivo = menu("menuArchivo");
     for (const char* n : {"menuNuevaBaseXML", "menuAbrirBaseXML", "menuGuardarBaseXML", "menuGuardarASCII"})
-        MarcarPendiente(accion(archivo, n));
+        accion(archivo, n);
     archivo->addSeparator();
     accion(archivo, "menuSalir");
 
@@ -175,9 +175,7 @@ QWidget* frmPrincipal::ConstruirNumeros()
     for (int i = 1; i <= 50; ++i) cboNumeros_->addItem(QString::number(i), i);
     cboNumeros_->setCurrentIndex(4);
     cabecera->addWidget(cboNumeros_);
-    auto* nueva = Imagen("imgINICombinacion", Icono::NuevaCombinacion, 20, panel);
-    MarcarPendiente(nueva);
-    cabecera->addWidget(nueva);
+    cabecera->addWidget(Imagen("imgINICombinacion", Icono::NuevaCombinacion, 20, panel));
     columna->addLayout(cabecera);
 
     auto* rejilla = new QGridLayout;
@@ -308,7 +306,6 @@ QWidget* frmPrincipal::ConstruirOrigen()
 
     for (int i = 0; i < 2; ++i) optBase_[i] = Nombrar(new QRadioButton(panel), Indice("optBase", i));
     optBase_[0]->setChecked(true);
-    MarcarPendiente(optBase_[1]);
     auto* cero = new QHBoxLayout;
     cero->setSpacing(2);
     cero->addWidget(optBase_[0]);
@@ -323,11 +320,10 @@ QWidget* frmPrincipal::ConstruirOrigen()
     ascii->setReadOnly(true);
     auto* desdeFichero = Nombrar(new QPushButton(QStringLiteral("Ascii"), panel), "cmdDesdeFichero");
     desdeFichero->setAutoDefault(false);
-    MarcarPendiente(desdeFichero);
+    rejilla->addWidget(Nombrar(new QLabel(panel), "lblTitFichero"), 1, 0);
     rejilla->addWidget(ascii, 1, 1, 1, 2);
     rejilla->addWidget(desdeFichero, 1, 3);
 
-    rejilla->addWidget(Nombrar(new QLabel(panel), "lblTitFichero"), 2, 0);
     auto* base = Nombrar(new QLineEdit(QStringLiteral("Sin guardar.xml"), panel), "txtFicheroBASE");
     base->setReadOnly(true);
     rejilla->addWidget(base, 2, 1);
@@ -337,7 +333,6 @@ QWidget* frmPrincipal::ConstruirOrigen()
     botones->setSpacing(2);
     for (QPushButton* b : {abrir, guardar}) {
         b->setAutoDefault(false);
-        MarcarPendiente(b);
         botones->addWidget(b);
     }
     rejilla->addLayout(botones, 2, 2, 1, 2);
@@ -478,7 +473,8 @@ QWidget* frmPrincipal::ConstruirApuestas()
                                                      {"cmdVerenBlocdeNotas", Icono::BlocNotas}};
     for (const auto& [nombre, icono] : botones) {
         auto* img = Imagen(nombre, icono, 24, panel);
-        MarcarPendiente(img);
+        // The detailed report of the bets (printing) is not part of the program yet.
+        if (QLatin1String(nombre) == QLatin1String("cmdImprimirInformeApuestas")) MarcarPendiente(img);
         abajo->addWidget(img);
     }
     columna->addSpacing(4);

@@ -100,7 +100,11 @@ TEST_F(GuardadoSeguro, CarpetaDeSoloLectura)
     if (puedeEscribir) {
         prueba.remove();
         QFile::setPermissions(carpeta, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        GTEST_SKIP() << "this user writes into read-only folders";
+        // Such a user still cannot create files in a read-only file system.
+        QString error;
+        EXPECT_FALSE(GuardarFicheroSeguro(QStringLiteral("/proc/torvesa_prueba.xml"), QByteArray("x"), &error));
+        EXPECT_FALSE(error.isEmpty());
+        GTEST_SKIP() << "this user writes into read-only folders; only a read-only file system was tried";
     }
     QString error;
     EXPECT_FALSE(GuardarFicheroSeguro(ruta, QByteArray("despues"), &error));
