@@ -168,7 +168,7 @@ QByteArray EscribirColumnasXML(const ConfiguracionFiltros& config, const DatosCo
     x.writeStartElement(QStringLiteral("BASE"));
     x.writeEmptyElement(QStringLiteral("DatosGeneracionFicheroXML"));
     x.writeAttribute(QStringLiteral("fecha"), QLocale().toString(d.momento.date(), QLocale::ShortFormat));
-    x.writeAttribute(QStringLiteral("hora"), QLocale().toString(d.momento.time(), QLocale::LongFormat));
+    x.writeAttribute(QStringLiteral("hora"), QLocale().toString(d.momento.time(), QLocale::ShortFormat));
     x.writeEmptyElement(QStringLiteral("Programa"));
     x.writeAttribute(QStringLiteral("nombre"), QStringLiteral("TORVESA"));
     x.writeAttribute(QStringLiteral("version"), d.version);

@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QEvent>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -15,6 +14,7 @@
 
 #include "checking/AciertosSeleccionados.h"
 #include "checking/frmAciertos.h"
+#include "files/DialogoFichero.h"
 #include "filters/ControlesFiltros.h"
 #include "filters/ListasFiltros.h"
 #include "shell/CajaMensaje.h"
@@ -23,43 +23,6 @@
 #include "shell/IconosPintados.h"
 #include "shell/Mensaje.h"
 #include "shell/QuitarMenuCerrar.h"
-
-namespace {
-
-RespuestaFichero& RespuestaActual()
-{
-    static RespuestaFichero respuesta;
-    return respuesta;
-}
-
-// "Ficheros (*.TXT)|*.TXT|Todos (*.*)|*.*|" as Qt's "Ficheros (*.TXT *.txt);;Todos (*)".
-QString FiltroQt(const QString& filtro)
-{
-    const QStringList partes = filtro.split(u'|', Qt::SkipEmptyParts);
-    QStringList qt;
-    for (qsizetype i = 0; i + 1 < partes.size(); i += 2) {
-        QString descripcion = partes[i];
-        QStringList patrones;
-        for (const QString& p : partes[i + 1].split(u';', Qt::SkipEmptyParts)) {
-            if (p == QStringLiteral("*.*")) {
-                patrones << QStringLiteral("*");
-            } else {
-                patrones << p.toUpper();
-                if (p.toLower() != p.toUpper()) patrones << p.toLower();
-            }
-        }
-        descripcion = descripcion.left(descripcion.indexOf(u'(')).trimmed();
-        qt << descripcion + QStringLiteral(" (") + patrones.join(u' ') + u')';
-    }
-    return qt.join(QStringLiteral(";;"));
-}
-
-}  // namespace
-
-void EstablecerRespuestaFichero(RespuestaFichero respuesta)
-{
-    RespuestaActual() = std::move(respuesta);
-}
 
 QString TextoAciertos(const FlagsAciertos& flags)
 {
@@ -302,14 +265,25 @@ QString frmFiltroBase::AyudaLimpiar() const
 
 QString frmFiltroBase::PedirFicheroAbrir(const QString& titulo, const QString& filtro)
 {
-    if (const RespuestaFichero& r = RespuestaActual()) return r({false, titulo, filtro, {}});
-    return QFileDialog::getOpenFileName(this, titulo, QString(), FiltroQt(filtro));
+    RegistroDialogoFichero& r = DialogoFichero();
+    r.propietario = this;
+    r.filtro = filtro;
+    r.indiceFiltro = 1;
+    r.titulo = titulo;
+    r.variosFicheros = false;
+    return AbrirFicheroDialogo();
 }
 
 QString frmFiltroBase::PedirFicheroGuardar(const QString& titulo, const QString& filtro, const QString& nombrePropuesto)
 {
-    if (const RespuestaFichero& r = RespuestaActual()) return r({true, titulo, filtro, nombrePropuesto});
-    return QFileDialog::getSaveFileName(this, titulo, nombrePropuesto, FiltroQt(filtro));
+    RegistroDialogoFichero& r = DialogoFichero();
+    r.propietario = this;
+    r.filtro = filtro;
+    r.indiceFiltro = 1;
+    r.titulo = titulo;
+    r.nombreFichero = nombrePropuesto;
+    r.variosFicheros = false;
+    return GuardarFicheroDialogo();
 }
 
 void frmFiltroBase::Terminar(QLayout* contenido)

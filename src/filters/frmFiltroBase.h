@@ -131,7 +131,8 @@ protected:
     // Lays the window out at a fixed size around `contenido`.
     void Terminar(class QLayout* contenido);
 
-    // The file dialogs of filters 11 and 12 (a filter string in the form
+    // The shared file dialogs (files/DialogoFichero.h), owned by this window,
+    // for filters 11 and 12 (a filter list in the form
     // "Description (*.EXT)|*.EXT|..."); empty when cancelled.
     QString PedirFicheroAbrir(const QString& titulo, const QString& filtro);
     QString PedirFicheroGuardar(const QString& titulo, const QString& filtro, const QString& nombrePropuesto);
@@ -148,18 +149,6 @@ private:
     std::vector<QLineEdit*> cajasQueMarcan_;
     std::array<QCheckBox*, 7> chkFigura_{};
 };
-
-// The file dialogs of the filter dialogs. Tests answer them through a
-// handler instead of showing them: while one is set it gets every request and
-// its result is the chosen path (empty: cancelled).
-struct PeticionFichero {
-    bool guardar = false;
-    QString titulo;
-    QString filtro;            // "Description (*.EXT)|*.EXT|..."
-    QString nombrePropuesto;   // save dialog only
-};
-using RespuestaFichero = std::function<QString(const PeticionFichero&)>;
-void EstablecerRespuestaFichero(RespuestaFichero respuesta);
 
 // The text of a hit-count list box: the accepted counts joined by commas.
 QString TextoAciertos(const FlagsAciertos& flags);

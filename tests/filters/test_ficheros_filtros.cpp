@@ -67,7 +67,8 @@ TEST_F(FicherosFiltros, CargaFallidaDejaElGrupoVacioYSinNombre)
     };
     QList<QByteArray> textos;
     for (const char* malo : malos) textos << QByteArray(malo);
-    textos << QByteArray("\x01\xff\xfe\x00\x10\x80garbage\x00\x00\x00\n", 21);   // binary, NULs included
+    static const char binario[] = "\x01\xff\xfe\x00\x10\x80garbage\x00\x00\x00\n";
+    textos << QByteArray(binario, sizeof binario - 1);   // binary, NULs included
     for (const QByteArray& malo : textos) {
         config->nombreFicheroGRUPOSdeAPUESTAS[3] = "antes.txt";
         config->numeroApuestasTotalesGRUPOSdeAPUESTAS[3] = 9;

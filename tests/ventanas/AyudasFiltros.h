@@ -17,6 +17,7 @@
 
 #include "Ayudas.h"
 #include "checking/CeldaAcierto.h"
+#include "files/DialogoFichero.h"
 #include "filters/ConfiguracionFiltros.h"
 #include "filters/frmFiltroBase.h"
 
@@ -108,25 +109,27 @@ inline bool ElegirAciertos(QWidget* ventana, const QString& boton, std::initiali
     return *atendido;
 }
 
-// Answers the file dialogs of the filter dialogs in turn and records them.
+// Answers the shared file dialogs in turn and records what they were asked.
 class RespuestasFichero {
 public:
     RespuestasFichero()
     {
-        EstablecerRespuestaFichero([this](const PeticionFichero& p) {
+        EstablecerManejadorDialogo([this](const PeticionDialogo& p) {
             peticiones.push_back(p);
-            if (respuestas.empty()) return QString();
-            QString r = respuestas.front();
-            respuestas.pop_front();
+            RespuestaDialogo r;
+            if (!respuestas.empty()) {
+                r.ruta = respuestas.front();
+                respuestas.pop_front();
+            }
             return r;
         });
     }
-    ~RespuestasFichero() { EstablecerRespuestaFichero({}); }
+    ~RespuestasFichero() { EstablecerManejadorDialogo({}); }
     RespuestasFichero(const RespuestasFichero&) = delete;
     RespuestasFichero& operator=(const RespuestasFichero&) = delete;
 
     std::deque<QString> respuestas;
-    std::vector<PeticionFichero> peticiones;
+    std::vector<PeticionDialogo> peticiones;
 };
 
 // Shows a dialog without blocking and waits until it is on screen.

@@ -76,7 +76,7 @@ private slots:
         frmFiltroGRUPOSApuestas d(*config_, 1, casilla_.Contexto());
         Mostrar(&d);
         CargarTexto(&d, ruta);
-        QCOMPARE(ficheros_->peticiones.at(0).titulo, QStringLiteral("Cargar Apuestas - Formato: 0102030405"));
+        QCOMPARE(ficheros_->peticiones.at(0).registro.titulo, QStringLiteral("Cargar Apuestas - Formato: 0102030405"));
         QCOMPARE(Textos(*buzon_), QStringList{QStringLiteral("Se han cargado 12000 Apuestas (máximo 12000)")});
         QCOMPARE(buzon_->mensajes[0].icono, IconoMensaje::Exclamacion);
         QCOMPARE(Lista(&d)->count(), 12000);
@@ -190,10 +190,12 @@ private slots:
 
         ficheros_->respuestas.push_back(carpeta_->filePath(QStringLiteral("grupo.dat")));
         Pulsar(&d, QStringLiteral("cmdGuardarColumnasXML"));
-        const PeticionFichero& guardar = ficheros_->peticiones.back();
+        const PeticionDialogo& guardar = ficheros_->peticiones.back();
         QVERIFY(guardar.guardar);
-        QCOMPARE(guardar.titulo, QStringLiteral("Guardar Grupo 2 en formato XML"));
-        QCOMPARE(guardar.nombrePropuesto, QStringLiteral("Grupo2.xml"));
+        QCOMPARE(guardar.registro.propietario, static_cast<QWidget*>(&d));
+        QCOMPARE(guardar.filtrosQt.value(0), QStringLiteral("Ficheros de Grupos (*.XML *.xml)"));
+        QCOMPARE(guardar.registro.titulo, QStringLiteral("Guardar Grupo 2 en formato XML"));
+        QCOMPARE(guardar.registro.nombreFichero, QStringLiteral("Grupo2.xml"));
         const QString xml = carpeta_->filePath(QStringLiteral("grupo.xml"));
         QVERIFY(QFile::exists(xml));
 
@@ -430,7 +432,7 @@ private slots:
             QVERIFY(linea.startsWith("0 0 6 0 0 0 0 0 0 20 0"));
             QVERIFY(linea.endsWith(" 0 100\r\n"));
         }
-        QCOMPARE(ficheros_->peticiones.back().titulo, QStringLiteral("Guardar Porcentajes"));
+        QCOMPARE(ficheros_->peticiones.back().registro.titulo, QStringLiteral("Guardar Porcentajes"));
 
         Pulsar(&d, QStringLiteral("imgININumeros"));
         QCOMPARE(Control<QLabel>(&d, QStringLiteral("lblSumaPorcentajes"))->text(), QStringLiteral("0"));
@@ -475,7 +477,7 @@ private slots:
         for (int n = 3; n <= 50; ++n) linea += " 0";
         ficheros_->respuestas.push_back(Escribir(QStringLiteral("p.txt"), linea));
         Pulsar(&d, QStringLiteral("cmdAbrirPorcentajes"));
-        QCOMPARE(ficheros_->peticiones.back().filtro,
+        QCOMPARE(ficheros_->peticiones.back().registro.filtro,
                  QStringLiteral("File of Percentages (*.TXT)|*.TXT|Todos los archivos (*.*)|*.*|"));
         QCOMPARE(Textos(*buzon_), QStringList{Mensaje(89, 2)});
         QCOMPARE(Combo(&d, Nombre("cboPorcentaje", 0))->currentText(), QStringLiteral("9"));

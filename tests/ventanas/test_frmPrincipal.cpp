@@ -755,13 +755,9 @@ private slots:
         const QStringList pendientes = {
             QStringLiteral("imgGarantias"), QStringLiteral("imgEscrutador"), QStringLiteral("imgAnalisis"),
             QStringLiteral("imgSistemasPropios"), QStringLiteral("imgImprimir"), QStringLiteral("imgAyuda"),
-            QStringLiteral("imgINICombinacion"), QStringLiteral("cmdGeneradorApuestas"), QStringLiteral("cmdVerResumenFiltros"),
-            QStringLiteral("cmdVerInformeEliminadas"), QStringLiteral("cmdAbrirBASE"), QStringLiteral("cmdGuardarBASE"),
-            QStringLiteral("cmdDesdeFichero"), QStringLiteral("optBase_1"), QStringLiteral("cmdGuardarReduccion"),
-            QStringLiteral("cmdImprimirInformeApuestas"), QStringLiteral("cmdVerenBlocdeNotas")};
-        const QStringList menus = {QStringLiteral("menuNuevaBaseXML"), QStringLiteral("menuAbrirBaseXML"),
-                                   QStringLiteral("menuGuardarBaseXML"), QStringLiteral("menuGuardarASCII"),
-                                   QStringLiteral("menuEscrutador"), QStringLiteral("menuAlgebra"),
+            QStringLiteral("cmdGeneradorApuestas"), QStringLiteral("cmdVerResumenFiltros"),
+            QStringLiteral("cmdVerInformeEliminadas"), QStringLiteral("cmdImprimirInformeApuestas")};
+        const QStringList menus = {QStringLiteral("menuEscrutador"), QStringLiteral("menuAlgebra"),
                                    QStringLiteral("menuManual"), QStringLiteral("menuAcercade")};
         auto comprobar = [&] {
             for (const QString& n : pendientes) QVERIFY2(!Control<QWidget>(ventana_.get(), n)->isEnabled(), qPrintable(n));
