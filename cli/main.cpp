@@ -21,6 +21,8 @@
 #include "engine/Aleatorio.h"
 #include "engine/calculo.h"
 #include "engine/combinatoria.h"
+#include "files/CalculoBase.h"
+#include "files/modXML.h"
 #include "filters/ConfiguracionFiltros.h"
 #include "shell/Configuracion.h"
 #include "shell/Mensaje.h"
@@ -32,6 +34,7 @@ constexpr int kRechazo = 1;
 constexpr int kArgumentos = 2;
 
 const char* const kAyuda = R"AYUDA(Usage: torvesa --numeros LIST --estrellas LIST [options]
+       torvesa --base BASE.xml [--fichero BETS.txt] [options]
 
 Develops the marked numbers into every 5-number bet, cuts or reduces them and
 gives every bet its stars, as the program's calculate command does (no filters).
@@ -56,12 +59,24 @@ Reduction:
                         star treatment: 0 "2 (n)" (default), 1 "1 (n-1)",
                         2 "Random", 3 "Secuential"
 
+A base:
+  --base FILE           calculate what the base (an XML file saved by the
+                        program) describes: its marks, the settings and ticks
+                        of its filters and its reduction options. The options
+                        above, given beside it, override the base's. A base
+                        with cycles on and neither --ciclos nor --segundos
+                        runs for 10 seconds.
+  --fichero FILE        with --base: the bets of this text file instead of the
+                        base's marks, as the program's "Desde fichero" mode
+                        takes them (without repeats; stars given in turn)
+
 Output:
   --salida FILE         write the bets to FILE instead of standard output
   --help                this text
 
 Standard output (or FILE): the final bets, one per line, "01 02 03 04 05 06 07".
-Standard error: the lines iniciales=, condicionadas=, reducidas=,
+Standard error: the lines iniciales=, condicionadas=, then eliminadas_K= for
+every ticked filter K (1..12, the bets it removed), reducidas=,
 multiplicador=, total= and ciclos= (cycles finished), in that order.
 
 A reduction with cycles, and a "2 (n-3)" reduction with an exact count, run
@@ -69,8 +84,9 @@ until their stop: give --ciclos or --segundos, or press Ctrl+C (the best cover
 found so far is kept, as with the stop button of the program).
 
 Exit status: 0 done; 1 the calculation was refused (fewer than 5 numbers or 2
-stars, no bet left, an exact count above the conditioned bets, a file that
-cannot be written), with the program's message in its configured language;
+stars, no bet left, an exact count above the conditioned bets, a base or a
+file of bets that cannot be read, a file that cannot be written), with the
+program's message in its configured language;
 2 a bad or unknown argument.
 )AYUDA";
 
@@ -129,6 +145,9 @@ struct Argumentos {
     std::optional<int64_t> ciclos;
     std::optional<double> segundos;
     std::optional<std::string> salida;
+    std::optional<std::string> base;
+    std::optional<std::string> fichero;
+    std::vector<std::string> dadas;   // the options given, to override a base's
 };
 
 Argumentos Leer(const std::vector<std::string>& a)
@@ -144,7 +163,7 @@ Argumentos Leer(const std::vector<std::string>& a)
         }
         static const std::vector<std::string> conValor = {"--numeros", "--estrellas", "--tipo", "--metodo",
                                                           "--apuestas", "--porcentaje", "--ciclos", "--segundos",
-                                                          "--tratamiento-estrellas", "--salida"};
+                                                          "--tratamiento-estrellas", "--salida", "--base", "--fichero"};
         static const std::vector<std::string> sinValor = {"--exactas", "--aleatorio"};
         const bool llevaValor = std::find(conValor.begin(), conValor.end(), opcion) != conValor.end();
         if (!llevaValor && std::find(sinValor.begin(), sinValor.end(), opcion) == sinValor.end())
@@ -199,11 +218,20 @@ Argumentos Leer(const std::vector<std::string>& a)
         } else if (opcion == "--salida") {
             if (valor.empty()) throw ErrorArgumentos{"--salida needs a file name"};
             r.salida = valor;
+        } else if (opcion == "--base") {
+            if (valor.empty()) throw ErrorArgumentos{"--base needs a file name"};
+            r.base = valor;
+        } else if (opcion == "--fichero") {
+            if (valor.empty()) throw ErrorArgumentos{"--fichero needs a file name"};
+            r.fichero = valor;
         }
     }
+    r.dadas = vistas;
+    if (apuestas && porcentaje) throw ErrorArgumentos{"--apuestas and --porcentaje exclude each other"};
+    if (r.fichero && !r.base) throw ErrorArgumentos{"--fichero needs --base"};
+    if (r.base) return r;   // the rest comes from the base
     if (!numeros) throw ErrorArgumentos{"--numeros is missing (see --help)"};
     if (!estrellas) throw ErrorArgumentos{"--estrellas is missing (see --help)"};
-    if (apuestas && porcentaje) throw ErrorArgumentos{"--apuestas and --porcentaje exclude each other"};
     if (r.calculo.exactas && !apuestas) throw ErrorArgumentos{"--exactas needs --apuestas"};
     if (!apuestas) r.calculo.porcentaje = r.calculo.porcentaje.value_or(100);
     return r;
@@ -235,13 +263,77 @@ QByteArray Apuestas(const MatrizBytes& apuestas, std::size_t filas)
     return texto;
 }
 
-int Ejecutar(const Argumentos& args, int idioma)
+bool Dada(const Argumentos& args, const char* opcion)
+{
+    return std::find(args.dadas.begin(), args.dadas.end(), opcion) != args.dadas.end();
+}
+
+// The calculation of a base (and of a file of bets): the base's options with
+// the flags given beside it on top. False when there is nothing to calculate
+// (the reason is on standard error).
+bool PrepararBase(Argumentos& args, EstadoTrabajo& estado, ConfiguracionFiltros& config, int idioma)
+{
+    DatosBase datos;
+    const bool desdeFichero = args.fichero.has_value();
+    const ResultadoAbrirBase leida =
+        AbrirBase(QString::fromLocal8Bit(args.base->c_str()), datos, config, desdeFichero, idioma);
+    if (!leida.ErroresBase.isEmpty()) Error(TextoErroresBase(leida.ErroresBase, idioma).trimmed());
+    if (!leida.documentoLeido) return false;
+    if (leida.BaseDesdeASCII) Error(TextoAvisoBaseASCII(leida.rutaASCII, idioma));
+
+    OpcionesCalculo o = OpcionesDeBase(datos);
+    if (desdeFichero) {
+        const ApuestasDeFichero f = CargarApuestasDeFichero(QString::fromLocal8Bit(args.fichero->c_str()), estado, idioma);
+        if (!f.lectura.texto.isEmpty()) Error(f.lectura.texto);
+        if (!f.correcto) return false;
+        if (f.repetidas > 0) Error(TextoAvisoRepetidas(f.repetidas, idioma));
+        o.numeros = f.numeros;
+        o.estrellas = f.estrellas;
+        o.desdeFichero = true;
+        // The bets of a file get their stars in turn.
+        o.tratamientoEstrellas = EstrellasSecuencial;
+        if (f.estrellas.size() > 2)
+            std::fprintf(stderr, "torvesa: the file uses %zu different stars: only its numbers are combined, "
+                                 "the stars are given in turn\n", f.estrellas.size());
+    }
+
+    const OpcionesCalculo& dadas = args.calculo;
+    if (Dada(args, "--numeros")) o.numeros = dadas.numeros;
+    if (Dada(args, "--estrellas")) o.estrellas = dadas.estrellas;
+    if (Dada(args, "--tipo")) o.tipoReduccion = dadas.tipoReduccion;
+    if (Dada(args, "--metodo")) o.metodo = dadas.metodo;
+    if (Dada(args, "--tratamiento-estrellas")) o.tratamientoEstrellas = dadas.tratamientoEstrellas;
+    if (Dada(args, "--apuestas")) {
+        o.modoNumero = true;
+        o.numApuestas = dadas.numApuestas;
+    }
+    if (Dada(args, "--porcentaje")) {
+        o.modoNumero = false;
+        o.porcentaje = dadas.porcentaje;
+    }
+    if (Dada(args, "--exactas")) o.exactas = true;
+    if (Dada(args, "--aleatorio")) o.aleatorio = true;
+    if (args.ciclos || args.segundos) o.ciclosActivos = true;
+    if (o.exactas && !o.modoNumero) {
+        std::fputs("torvesa: --exactas needs a number of bets (--apuestas, or a base in that mode)\n", stderr);
+        return false;
+    }
+    if (o.ciclosActivos && o.tipoReduccion != 0 && !args.ciclos && !args.segundos) {
+        args.segundos = 10.0;
+        std::fputs("torvesa: the base turns cycles on: running for 10 seconds (see --ciclos, --segundos)\n", stderr);
+    }
+    args.calculo = o;
+    return true;
+}
+
+int Ejecutar(Argumentos args, int idioma)
 {
     EstadoTrabajo estado;
     estado.Idioma = static_cast<int16_t>(idioma);
     ConfiguracionFiltros config;
     InicializarFiltros(config);
     Aleatorio aleatorio;
+    if (args.base && !PrepararBase(args, estado, config, idioma)) return kRechazo;
 
     const auto inicio = std::chrono::steady_clock::now();
     auto tiempoAgotado = [&] {
@@ -277,11 +369,20 @@ int Ejecutar(const Argumentos& args, int idioma)
         std::fflush(stdout);
     }
 
-    const auto iniciales = static_cast<long long>(
-        ApuestasIniciales(static_cast<int>(args.calculo.numeros.size()), static_cast<int>(args.calculo.estrellas.size())));
+    const auto iniciales = args.calculo.desdeFichero
+                               ? static_cast<long long>(estado.NumApuestasFichero)
+                               : static_cast<long long>(ApuestasIniciales(static_cast<int>(args.calculo.numeros.size()),
+                                                                          static_cast<int>(args.calculo.estrellas.size())));
     const auto multiplicador = static_cast<long long>(informe.multiplicador);
-    std::fprintf(stderr, "iniciales=%lld\ncondicionadas=%d\nreducidas=%d\nmultiplicador=%lld\ntotal=%lld\nciclos=%d\n",
-                 iniciales, informe.condicionadas, informe.reducidas, multiplicador,
+    std::fprintf(stderr, "iniciales=%lld\ncondicionadas=%d\n", iniciales, informe.condicionadas);
+    // Filter 11 is left out of the run when a group names a file whose bets are not loaded.
+    if (informe.grupoSinApuestas != 0 && args.calculo.activos[10])
+        std::fprintf(stderr, "torvesa: group %d of filter 11 names a file whose bets are not loaded: filter 11 was not applied\n",
+                     informe.grupoSinApuestas);
+    for (int k = 0; k < 12; ++k)
+        if (args.calculo.activos[static_cast<std::size_t>(k)] && !(k == 10 && informe.grupoSinApuestas != 0))
+            std::fprintf(stderr, "eliminadas_%d=%d\n", k + 1, estado.EliminadasPorFiltro[static_cast<std::size_t>(k)]);
+    std::fprintf(stderr, "reducidas=%d\nmultiplicador=%lld\ntotal=%lld\nciclos=%d\n", informe.reducidas, multiplicador,
                  static_cast<long long>(informe.reducidas) * multiplicador, informe.ciclos);
     return kCorrecto;
 }

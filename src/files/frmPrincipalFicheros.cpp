@@ -353,7 +353,7 @@ void frmPrincipal::RepetidasQuitadas()
     const int idioma = estado_.Idioma;
     ApuestasSinRepetidas& s = ficheros_->sinRepetidas;
     estado_.NumApuestasFichero = s.unicas;
-    txtApuestasIniciales_->setText(FormatoCuenta(s.unicas));
+    MostrarCuenta(txtApuestasIniciales_, s.unicas);
     if (s.repetidas > 0) CajaMensaje::Aviso(this, TextoAvisoRepetidas(s.repetidas, idioma));
     // Without repeats and in rank order; the final-bet table gets the same bets without stars.
     estado_.ApuestasFichero = std::move(s.numeros);

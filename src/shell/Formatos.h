@@ -9,24 +9,26 @@
 #include <cmath>
 #include <cstdint>
 
+#include "filters/FormatoInforme.h"
+
+// Every three digits grouped, also in locales (Spanish) where QLocale leaves
+// four-digit numbers ungrouped: the windows and the reports write the same.
 inline QString FormatoCuenta(double cuenta)
 {
-    QLocale locale;
-    locale.setNumberOptions(locale.numberOptions() & ~QLocale::OmitGroupSeparator);
-    return locale.toString(static_cast<qlonglong>(std::llround(cuenta)));
+    return CuentaInforme(static_cast<int64_t>(std::llround(cuenta)));
 }
 
 inline QString FormatoPrecio(double importe)
 {
-    QLocale locale;
-    locale.setNumberOptions(locale.numberOptions() & ~QLocale::OmitGroupSeparator);
-    return locale.toString(importe, 'f', 2) + QStringLiteral(" Euros");
+    return ImporteInforme(importe) + QStringLiteral(" Euros");
 }
 
 // A count read back from its box, with the same locale; 0 when the text is not a count.
 inline int64_t LeerCuenta(const QString& texto)
 {
+    QString limpio = texto.trimmed();
+    limpio.remove(QLocale().groupSeparator());
     bool ok = false;
-    const qlonglong valor = QLocale().toLongLong(texto.trimmed(), &ok);
+    const qlonglong valor = QLocale().toLongLong(limpio, &ok);
     return ok && valor > 0 ? valor : 0;
 }
