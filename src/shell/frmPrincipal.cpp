@@ -129,8 +129,7 @@ void frmPrincipal::Conectar()
     connect(boton("imgDesactivarFiltros"), &QAbstractButton::clicked, this, [this] {
         for (QCheckBox* chk : chkFiltros_) chk->setChecked(false);
     });
-    // Hover highlight of the filter names. Their settings dialogs are not part
-    // of the program yet, so a click on a name does nothing.
+    // Hover highlight of the filter names (a click opens the filter's dialog, ConectarFiltros).
     for (int k = 0; k < 12; ++k) {
         connect(lblFiltro_[k], &EtiquetaPulsable::entrada, this, [this, k] { ResaltarFiltro(k); });
         connect(lblFiltro_[k], &EtiquetaPulsable::salida, this, [this] { ResaltarFiltro(-1); });
@@ -143,6 +142,7 @@ void frmPrincipal::Conectar()
     connect(trabajo_, &TrabajoLargo::terminado, this, &frmPrincipal::AlTerminarCalculo);
 
     ConectarFicheros();
+    ConectarFiltros();
 }
 
 // --- Marks ------------------------------------------------------------------

@@ -8,7 +8,8 @@
 // The window's code is split in several files: frmPrincipal.cpp (start-up,
 // marks, counts, closing), frmPrincipalDiseno.cpp (building the controls),
 // frmPrincipalCalculo.cpp (the calculation and the process window) and
-// frmPrincipalTextos.cpp (the texts of both languages).
+// frmPrincipalTextos.cpp (the texts of both languages), with the files commands in
+// src/files/frmPrincipalFicheros.cpp and the filter list in src/filters/frmPrincipalFiltros.cpp.
 
 #include <QMainWindow>
 #include <QString>
@@ -143,6 +144,11 @@ private:
     void NormalizarCajasObjetivo(bool reduccion);
     void ColorEspera();
 
+    // The filter list's dialogs and reports (src/filters/frmPrincipalFiltros.cpp).
+    void ConectarFiltros();
+    void AbrirFiltro(int filtro);
+    void VerResumenFiltros();
+    void VerInformeEliminadas();
     // Files (src/files/frmPrincipalFicheros.cpp).
     struct EstadoFicheros;
     void ConectarFicheros();

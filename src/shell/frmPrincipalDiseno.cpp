@@ -120,8 +120,7 @@ void frmPrincipal::ConstruirMenus()
                           "menuFraccionar", "menuReductorTsiM", "menuTratarEstrellas"})
         MarcarPendiente(accion(utilidades, n));
     utilidades->addSeparator();
-    for (const char* n : {"menuVerResumenFiltros", "menuInformeApuestasEliminadas"})
-        MarcarPendiente(accion(utilidades, n));
+    for (const char* n : {"menuVerResumenFiltros", "menuInformeApuestasEliminadas"}) accion(utilidades, n);
 
     QMenu* ayuda = menu("menuAyuda");
     for (const char* n : {"menuManual", "menuWeb", "menuComprobarVersion"}) MarcarPendiente(accion(ayuda, n));
@@ -286,7 +285,6 @@ QWidget* frmPrincipal::ConstruirFiltros()
     for (QPushButton* b : {resumen, informe}) {
         b->setIconSize(QSize(22, 22));
         b->setAutoDefault(false);
-        MarcarPendiente(b);
         botones->addWidget(b);
     }
     botones->addStretch(1);

@@ -599,6 +599,10 @@ private slots:
         Pulsar(ventana_.get(), QStringLiteral("imgALLNumeros"));
         Marcar({}, {1, 2});
         ElegirCombo("cboTipoReduccion", 2);
+        // With cycles on the reduction runs until it is stopped, so the process
+        // window is still open when the test looks for it (one cycle alone can
+        // end between two looks).
+        Control<QCheckBox>(ventana_.get(), QStringLiteral("chkActivarCiclos"))->setChecked(true);
         auto* reducidas = Control<QLineEdit>(ventana_.get(), QStringLiteral("txtApuestasReducidas"));
         QSignalSpy fin(ventana_.get(), &frmPrincipal::calculoTerminado);
         Pulsar(ventana_.get(), QStringLiteral("lblCalcular"));
@@ -755,8 +759,7 @@ private slots:
         const QStringList pendientes = {
             QStringLiteral("imgGarantias"), QStringLiteral("imgEscrutador"), QStringLiteral("imgAnalisis"),
             QStringLiteral("imgSistemasPropios"), QStringLiteral("imgImprimir"), QStringLiteral("imgAyuda"),
-            QStringLiteral("cmdGeneradorApuestas"), QStringLiteral("cmdVerResumenFiltros"),
-            QStringLiteral("cmdVerInformeEliminadas"), QStringLiteral("cmdImprimirInformeApuestas")};
+            QStringLiteral("cmdGeneradorApuestas"), QStringLiteral("cmdImprimirInformeApuestas")};
         const QStringList menus = {QStringLiteral("menuEscrutador"), QStringLiteral("menuAlgebra"),
                                    QStringLiteral("menuManual"), QStringLiteral("menuAcercade")};
         auto comprobar = [&] {
@@ -771,10 +774,31 @@ private slots:
         Marcar({1, 2, 3, 4, 5, 6}, {1, 2});
         Calcular();
         comprobar();   // unlocking after a calculation leaves them disabled
-        // A filter name only highlights: nothing opens, nothing changes.
+    }
+
+    void nombreDeFiltroAbreSuDialogo()
+    {
+        // Filter 4 opens on its first page whatever page it was left on; an
+        // edit in the dialog ticks the filter's box; the set-up counts as changed.
+        filtros_->BloqueGrupos = 7;
         estado_->BaseGuardada = true;
+        QString abierto;
+        int16_t pagina = 0;
+        std::function<void()> responder = [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal) {
+                QTimer::singleShot(10, responder);
+                return;
+            }
+            abierto = modal->objectName();
+            pagina = filtros_->BloqueGrupos;
+            Pulsar(modal, QStringLiteral("cmdVolver"));
+        };
+        QTimer::singleShot(0, responder);
         Pulsar(ventana_.get(), Nombre("lblFiltro", 3));
-        QVERIFY(estado_->BaseGuardada);
+        QCOMPARE(abierto, QStringLiteral("frmFiltroGRUPOS"));
+        QCOMPARE(pagina, int16_t{1});
+        QVERIFY(!estado_->BaseGuardada);
         QVERIFY(buzon_->mensajes.isEmpty());
     }
 
