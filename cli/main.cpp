@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 #include <QLocale>
-#include <QSaveFile>
 #include <QString>
 
 #include <atomic>
@@ -22,6 +21,7 @@
 #include "engine/calculo.h"
 #include "engine/combinatoria.h"
 #include "files/CalculoBase.h"
+#include "files/GuardadoSeguro.h"
 #include "files/modXML.h"
 #include "filters/ConfiguracionFiltros.h"
 #include "shell/Configuracion.h"
@@ -359,9 +359,9 @@ int Ejecutar(Argumentos args, int idioma)
     const std::size_t filas = estado.NumApuestasReducidas == 0 ? 0 : estado.ApuestasReducidas.Filas();
     const QByteArray texto = Apuestas(estado.ApuestasReducidas, filas);
     if (args.salida) {
-        QSaveFile fichero(QString::fromLocal8Bit(args.salida->c_str()));
-        if (!fichero.open(QIODevice::WriteOnly) || fichero.write(texto) != texto.size() || !fichero.commit()) {
-            Error(Mensaje(28, idioma) + QStringLiteral(" (") + fichero.errorString() + QStringLiteral(")"));
+        QString fallo;
+        if (!GuardarFicheroSeguro(QString::fromLocal8Bit(args.salida->c_str()), texto, &fallo)) {
+            Error(Mensaje(28, idioma) + QStringLiteral(" (") + fallo + QStringLiteral(")"));
             return kRechazo;
         }
     } else {

@@ -1,12 +1,13 @@
 #include "shell/Configuracion.h"
 
+#include "files/GuardadoSeguro.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <cmath>
@@ -178,15 +179,5 @@ bool GuardarConfiguracion(const QString& ruta, const Configuracion& configuracio
     texto += QByteArray::number(configuracion.Idioma);
     texto += "\r\n";
 
-    QSaveFile fichero(ruta);
-    if (!fichero.open(QIODevice::WriteOnly))
-        return false;
-    // The explicit flush matters: QSaveFile::commit() (Qt 6.4) does not notice a buffered write
-    // that fails when it is flushed at commit (a full disk, a quota) and would replace the old
-    // file with a truncated one.
-    if (fichero.write(texto) != texto.size() || !fichero.flush()) {
-        fichero.cancelWriting();
-        return false;
-    }
-    return fichero.commit();
+    return GuardarFicheroSeguro(ruta, texto);
 }
