@@ -134,6 +134,32 @@ QPushButton* frmFiltroBase::Boton(const QString& nombre, const QString& texto)
     return b;
 }
 
+frmFiltroBase::BotonesPagina frmFiltroBase::CrearBotonesPagina(std::function<void(int)> cambiar)
+{
+    BotonesPagina botones{Boton(QStringLiteral("cmdMENOSBloque"), QStringLiteral("-")),
+                          Boton(QStringLiteral("cmdMASBloque"), QStringLiteral("+"))};
+    for (QPushButton* b : {botones.menos, botones.mas})
+        b->setFixedWidth(b->fontMetrics().horizontalAdvance(QStringLiteral("MM")) + 18);
+    connect(botones.menos, &QPushButton::clicked, this, [cambiar] { cambiar(-1); });
+    connect(botones.mas, &QPushButton::clicked, this, [cambiar] { cambiar(+1); });
+    return botones;
+}
+
+void frmFiltroBase::TerminarConFiguras(QLayout* izquierda)
+{
+    auto* cuerpo = new QHBoxLayout;
+    cuerpo->setSpacing(18);
+    cuerpo->addLayout(izquierda);
+    cuerpo->addWidget(CrearFiguras());
+
+    auto* principal = new QVBoxLayout;
+    principal->setContentsMargins(18, 14, 18, 12);
+    principal->addLayout(cuerpo);
+    principal->addSpacing(8);
+    principal->addWidget(CrearVolver(), 0, Qt::AlignRight);
+    Terminar(principal);
+}
+
 QPushButton* frmFiltroBase::CrearVolver()
 {
     QPushButton* b = Boton(QStringLiteral("cmdVolver"), T(u"&Volver", u"&Back"));

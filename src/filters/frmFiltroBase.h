@@ -86,6 +86,16 @@ protected:
     QLabel* Titulo(const QString& nombre, const QString& texto);
     QPushButton* Boton(const QString& nombre, const QString& texto);
     QPushButton* CrearVolver();
+    // The "-" and "+" buttons (cmdMENOSBloque, cmdMASBloque) that page through
+    // the groups or blocks: a click calls `cambiar` with -1 or +1.
+    struct BotonesPagina {
+        QPushButton* menos;
+        QPushButton* mas;
+    };
+    BotonesPagina CrearBotonesPagina(std::function<void(int)> cambiar);
+    // The window's last step for a count dialog: `izquierda` beside the list
+    // of figures, the back button under both.
+    void TerminarConFiguras(QLayout* izquierda);
     // A digits-only box of at most `digitos` digits; with `marcaAlTeclear`
     // every typed key, kept or refused, ticks the filter.
     QLineEdit* CajaNumerica(const QString& nombre, int digitos, bool marcaAlTeclear);

@@ -50,17 +50,7 @@ frmFiltroDECENAS::frmFiltroDECENAS(ConfiguracionFiltros& config, int idioma, Con
     }
     filas->setRowStretch(6, 1);
 
-    auto* cuerpo = new QHBoxLayout;
-    cuerpo->setSpacing(18);
-    cuerpo->addLayout(filas);
-    cuerpo->addWidget(CrearFiguras());
-
-    auto* principal = new QVBoxLayout;
-    principal->setContentsMargins(18, 14, 18, 12);
-    principal->addLayout(cuerpo);
-    principal->addSpacing(8);
-    principal->addWidget(CrearVolver(), 0, Qt::AlignRight);
-    Terminar(principal);
+    TerminarConFiguras(filas);
 }
 
 void frmFiltroDECENAS::Cargar()

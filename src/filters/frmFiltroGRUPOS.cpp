@@ -60,11 +60,9 @@ frmFiltroGRUPOS::frmFiltroGRUPOS(ConfiguracionFiltros& config, int idioma, Conte
         });
     }
 
-    cmdMENOSBloque_ = Boton(QStringLiteral("cmdMENOSBloque"), QStringLiteral("-"));
-    cmdMASBloque_ = Boton(QStringLiteral("cmdMASBloque"), QStringLiteral("+"));
-    for (QPushButton* b : {cmdMENOSBloque_, cmdMASBloque_}) b->setFixedWidth(b->fontMetrics().horizontalAdvance(QStringLiteral("MM")) + 18);
-    connect(cmdMENOSBloque_, &QPushButton::clicked, this, [this] { CambiarPagina(-1); });
-    connect(cmdMASBloque_, &QPushButton::clicked, this, [this] { CambiarPagina(+1); });
+    const BotonesPagina pagina = CrearBotonesPagina([this](int paso) { CambiarPagina(paso); });
+    cmdMENOSBloque_ = pagina.menos;
+    cmdMASBloque_ = pagina.mas;
 
     auto* pie = new QHBoxLayout;
     pie->addWidget(cmdMENOSBloque_);

@@ -47,11 +47,9 @@ frmFiltroGRUPOSApuestas::frmFiltroGRUPOSApuestas(ConfiguracionFiltros& config, i
 
     // Group selector.
     lblNumeroGrupo_ = Titulo(QStringLiteral("lblNumeroGrupo"), QString());
-    cmdMENOSBloque_ = Boton(QStringLiteral("cmdMENOSBloque"), QStringLiteral("-"));
-    cmdMASBloque_ = Boton(QStringLiteral("cmdMASBloque"), QStringLiteral("+"));
-    for (QPushButton* b : {cmdMENOSBloque_, cmdMASBloque_}) b->setFixedWidth(b->fontMetrics().horizontalAdvance(QStringLiteral("MM")) + 18);
-    connect(cmdMENOSBloque_, &QPushButton::clicked, this, [this] { CambiarGrupo(-1); });
-    connect(cmdMASBloque_, &QPushButton::clicked, this, [this] { CambiarGrupo(+1); });
+    const BotonesPagina pagina = CrearBotonesPagina([this](int paso) { CambiarGrupo(paso); });
+    cmdMENOSBloque_ = pagina.menos;
+    cmdMASBloque_ = pagina.mas;
 
     // The file of the group.
     txtFichero_ = new QLineEdit(this);

@@ -40,17 +40,7 @@ frmFiltroSEGUIDOS::frmFiltroSEGUIDOS(ConfiguracionFiltros& config, int idioma, C
     }
     izquierda->setRowStretch(8, 1);
 
-    auto* cuerpo = new QHBoxLayout;
-    cuerpo->setSpacing(18);
-    cuerpo->addLayout(izquierda);
-    cuerpo->addWidget(CrearFiguras());
-
-    auto* principal = new QVBoxLayout;
-    principal->setContentsMargins(18, 14, 18, 12);
-    principal->addLayout(cuerpo);
-    principal->addSpacing(8);
-    principal->addWidget(CrearVolver(), 0, Qt::AlignRight);
-    Terminar(principal);
+    TerminarConFiguras(izquierda);
 }
 
 void frmFiltroSEGUIDOS::Cargar()

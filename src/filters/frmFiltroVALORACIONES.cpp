@@ -44,11 +44,9 @@ frmFiltroVALORACIONES::frmFiltroVALORACIONES(ConfiguracionFiltros& config, int i
     SoloConVolver();
 
     lblNumeroGrupo_ = Titulo(QStringLiteral("lblNumeroGrupo"), QString());
-    cmdMENOSBloque_ = Boton(QStringLiteral("cmdMENOSBloque"), QStringLiteral("-"));
-    cmdMASBloque_ = Boton(QStringLiteral("cmdMASBloque"), QStringLiteral("+"));
-    for (QPushButton* b : {cmdMENOSBloque_, cmdMASBloque_}) b->setFixedWidth(b->fontMetrics().horizontalAdvance(QStringLiteral("MM")) + 18);
-    connect(cmdMENOSBloque_, &QPushButton::clicked, this, [this] { CambiarGrupo(-1); });
-    connect(cmdMASBloque_, &QPushButton::clicked, this, [this] { CambiarGrupo(+1); });
+    const BotonesPagina pagina = CrearBotonesPagina([this](int paso) { CambiarGrupo(paso); });
+    cmdMENOSBloque_ = pagina.menos;
+    cmdMASBloque_ = pagina.mas;
     auto* cabecera = new QHBoxLayout;
     cabecera->addWidget(cmdMENOSBloque_);
     cabecera->addWidget(lblNumeroGrupo_);
