@@ -145,6 +145,18 @@ frmFiltroBase::BotonesPagina frmFiltroBase::CrearBotonesPagina(std::function<voi
     return botones;
 }
 
+frmFiltroBase::CabeceraPagina frmFiltroBase::CrearCabeceraPagina(std::function<void(int)> cambiar)
+{
+    const BotonesPagina botones = CrearBotonesPagina(std::move(cambiar));
+    CabeceraPagina cabecera{botones.menos, Titulo(QStringLiteral("lblNumeroGrupo"), QString()), botones.mas,
+                            new QHBoxLayout};
+    cabecera.fila->addWidget(cabecera.menos);
+    cabecera.fila->addWidget(cabecera.titulo);
+    cabecera.fila->addWidget(cabecera.mas);
+    cabecera.fila->addStretch(1);
+    return cabecera;
+}
+
 void frmFiltroBase::TerminarConFiguras(QLayout* izquierda)
 {
     auto* cuerpo = new QHBoxLayout;

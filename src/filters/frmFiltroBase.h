@@ -93,6 +93,14 @@ protected:
         QPushButton* mas;
     };
     BotonesPagina CrearBotonesPagina(std::function<void(int)> cambiar);
+    // The same buttons around a page title (lblNumeroGrupo), as one row.
+    struct CabeceraPagina {
+        QPushButton* menos;
+        QLabel* titulo;
+        QPushButton* mas;
+        class QHBoxLayout* fila;
+    };
+    CabeceraPagina CrearCabeceraPagina(std::function<void(int)> cambiar);
     // The window's last step for a count dialog: `izquierda` beside the list
     // of figures, the back button under both.
     void TerminarConFiguras(QLayout* izquierda);

@@ -46,9 +46,9 @@ frmFiltroGRUPOSApuestas::frmFiltroGRUPOSApuestas(ConfiguracionFiltros& config, i
     SoloConVolver();
 
     // Group selector.
-    lblNumeroGrupo_ = Titulo(QStringLiteral("lblNumeroGrupo"), QString());
-    const BotonesPagina pagina = CrearBotonesPagina([this](int paso) { CambiarGrupo(paso); });
+    const CabeceraPagina pagina = CrearCabeceraPagina([this](int paso) { CambiarGrupo(paso); });
     cmdMENOSBloque_ = pagina.menos;
+    lblNumeroGrupo_ = pagina.titulo;
     cmdMASBloque_ = pagina.mas;
 
     // The file of the group.
@@ -154,11 +154,7 @@ frmFiltroGRUPOSApuestas::frmFiltroGRUPOSApuestas(ConfiguracionFiltros& config, i
     connect(cmdGuardarColumnasXML, &QAbstractButton::clicked, this, &frmFiltroGRUPOSApuestas::GuardarColumnasXML);
 
     // Layout.
-    auto* cabecera = new QHBoxLayout;
-    cabecera->addWidget(cmdMENOSBloque_);
-    cabecera->addWidget(lblNumeroGrupo_);
-    cabecera->addWidget(cmdMASBloque_);
-    cabecera->addStretch(1);
+    QHBoxLayout* cabecera = pagina.fila;
 
     auto* fichero = new QHBoxLayout;
     fichero->addWidget(Titulo(QStringLiteral("lblTitFicheroCargado"), T(u"FICHERO CARGADO", u"FILE")));

@@ -35,15 +35,11 @@ frmFiltroGRURELACIONADOS::frmFiltroGRURELACIONADOS(ConfiguracionFiltros& config,
     setObjectName(QStringLiteral("frmFiltroGRURELACIONADOS"));
     SoloConVolver();
 
-    lblNumeroGrupo_ = Titulo(QStringLiteral("lblNumeroGrupo"), QString());
-    const BotonesPagina pagina = CrearBotonesPagina([this](int paso) { CambiarBloque(paso); });
+    const CabeceraPagina pagina = CrearCabeceraPagina([this](int paso) { CambiarBloque(paso); });
     cmdMENOSBloque_ = pagina.menos;
+    lblNumeroGrupo_ = pagina.titulo;
     cmdMASBloque_ = pagina.mas;
-    auto* cabecera = new QHBoxLayout;
-    cabecera->addWidget(cmdMENOSBloque_);
-    cabecera->addWidget(lblNumeroGrupo_);
-    cabecera->addWidget(cmdMASBloque_);
-    cabecera->addStretch(1);
+    QHBoxLayout* cabecera = pagina.fila;
 
     auto* subgrupos = new QHBoxLayout;
     subgrupos->setSpacing(8);

@@ -43,15 +43,11 @@ frmFiltroVALORACIONES::frmFiltroVALORACIONES(ConfiguracionFiltros& config, int i
     setObjectName(QStringLiteral("frmFiltroVALORACIONES"));
     SoloConVolver();
 
-    lblNumeroGrupo_ = Titulo(QStringLiteral("lblNumeroGrupo"), QString());
-    const BotonesPagina pagina = CrearBotonesPagina([this](int paso) { CambiarGrupo(paso); });
+    const CabeceraPagina pagina = CrearCabeceraPagina([this](int paso) { CambiarGrupo(paso); });
     cmdMENOSBloque_ = pagina.menos;
+    lblNumeroGrupo_ = pagina.titulo;
     cmdMASBloque_ = pagina.mas;
-    auto* cabecera = new QHBoxLayout;
-    cabecera->addWidget(cmdMENOSBloque_);
-    cabecera->addWidget(lblNumeroGrupo_);
-    cabecera->addWidget(cmdMASBloque_);
-    cabecera->addStretch(1);
+    QHBoxLayout* cabecera = pagina.fila;
 
     // The 50 values, laid out like the main window's grid (column c holds 9c+1..9c+9).
     auto* fraPorcentajes = new QFrame(this);

@@ -605,9 +605,11 @@ private slots:
         Control<QCheckBox>(ventana_.get(), QStringLiteral("chkActivarCiclos"))->setChecked(true);
         auto* reducidas = Control<QLineEdit>(ventana_.get(), QStringLiteral("txtApuestasReducidas"));
         QSignalSpy fin(ventana_.get(), &frmPrincipal::calculoTerminado);
+        // Listening from the start: a first cover may be shown before the test
+        // sees the process window.
+        QSignalSpy publicados(reducidas, &QLineEdit::textChanged);
         Pulsar(ventana_.get(), QStringLiteral("lblCalcular"));
         QTRY_VERIFY_WITH_TIMEOUT(ventana_->VentanaProceso() != nullptr, kEsperaCalculo);
-        QSignalSpy publicados(reducidas, &QLineEdit::textChanged);
         QTest::mouseClick(Control<QWidget>(ventana_->VentanaProceso(), QStringLiteral("cmdDETENER")), Qt::LeftButton);
         QVERIFY(fin.wait(kEsperaCalculo));
         const QString esperado = publicados.isEmpty() ? QStringLiteral("0") : publicados.last().at(0).toString();
