@@ -15,11 +15,7 @@
 #include "shell/Controles.h"
 #include "shell/Formatos.h"
 #include "shell/frmPrincipal.h"
-
-namespace {
-// The maker's web address, as the Help menu shows it after "Web: ".
-const QString kWeb = QStringLiteral("https://torvesaplus.example");
-}  // namespace
+#include "shell/frmPrincipalTextos.h"
 
 void frmPrincipal::ConectarFiltros()
 {
@@ -52,7 +48,7 @@ void frmPrincipal::VerResumenFiltros()
     DatosInformeFiltros d;
     d.idioma = estado_.Idioma;
     d.version = VersionPrograma();
-    d.web = kWeb;
+    d.web = QString::fromUtf16(kDireccionWeb);
     d.nombreCombinacion = findChild<QLineEdit*>(QStringLiteral("txtFicheroBASE"))->text();
     d.condicionadas = LeerCuenta(txtApuestasCondicionadas_->text());
     d.reducidas = LeerCuenta(txtApuestasReducidas_->text());

@@ -33,7 +33,6 @@ struct TextoControl {
 };
 
 // The address shown by the Web entry of the Help menu.
-constexpr const char16_t* kMenuWeb = u"Web: https://torvesaplus.example";
 
 // In the menus "&" marks the access key. Labels show their text as it stands.
 constexpr TextoControl kTextos[] = {

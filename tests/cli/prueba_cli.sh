@@ -3,25 +3,7 @@
 # its standard error lines and its exit codes.
 # Usage: prueba_cli.sh PATH_TO_TORVESA
 set -u
-torvesa="$1"
-tmp="$(mktemp -d)"
-trap 'rm -rf "$tmp"' EXIT
-# A configuration folder of our own: the language is what we write there.
-export XDG_DATA_HOME="$tmp/datos" HOME="$tmp"
-config="$XDG_DATA_HOME/TORVESAPLUS/TORVESAPLUS/TORVESA_CONFIG.txt"
-mkdir -p "$(dirname "$config")"
-
-pasadas=0
-fallos=0
-ok() { pasadas=$((pasadas + 1)); }
-mal() { fallos=$((fallos + 1)); echo "FAIL: $*"; }
-
-# run ARGS...: leaves stdout in $tmp/out, stderr in $tmp/err, the exit code in $rc
-run() { "$torvesa" "$@" >"$tmp/out" 2>"$tmp/err"; rc=$?; }
-espera_rc() { [ "$rc" -eq "$1" ] && ok || mal "$2: exit code $rc, expected $1 ($(head -c 300 "$tmp/err"))"; }
-contiene() { grep -qF -- "$1" "$tmp/$2" && ok || mal "$3: '$1' not in $2"; }
-
-idioma() { printf 'PRECIOAPUESTA=2.5\r\nIDIOMA=%s\r\n' "$1" >"$config"; }
+. "$(dirname "$0")/comun.sh" "$1"
 idioma 1
 
 run --help
