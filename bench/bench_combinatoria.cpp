@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "engine/combinatoria.h"
+#include "motor/combinatoria.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "engine/combinatoria.h"
-#include "files/modImportar.h"
+#include "motor/combinatoria.h"
+#include "nucleo/ficheros/modImportar.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <random>
 #include <string>
 
-#include "engine/combinatoria.h"
-#include "filters/ConfiguracionFiltros.h"
-#include "filters/modFiltros.h"
+#include "motor/combinatoria.h"
+#include "motor/filtros/ConfiguracionFiltros.h"
+#include "motor/filtros/modFiltros.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <map>
 #include <utility>
 
-#include "engine/ajuste.h"
-#include "engine/calculo.h"
-#include "engine/combinatoria.h"
-#include "engine/reduccion.h"
+#include "motor/reduccion/ajuste.h"
+#include "motor/calculo.h"
+#include "motor/combinatoria.h"
+#include "motor/reduccion/reduccion.h"
 #include "oraculo_reduccion.h"
 
 namespace {

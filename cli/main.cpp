@@ -17,15 +17,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/Aleatorio.h"
-#include "engine/calculo.h"
-#include "engine/combinatoria.h"
-#include "files/CalculoBase.h"
-#include "files/GuardadoSeguro.h"
-#include "files/modXML.h"
-#include "filters/ConfiguracionFiltros.h"
-#include "shell/Configuracion.h"
-#include "shell/Mensaje.h"
+#include "motor/Aleatorio.h"
+#include "motor/calculo.h"
+#include "motor/combinatoria.h"
+#include "nucleo/ficheros/CalculoBase.h"
+#include "nucleo/ficheros/GuardadoSeguro.h"
+#include "nucleo/ficheros/modXML.h"
+#include "motor/filtros/ConfiguracionFiltros.h"
+#include "nucleo/Configuracion.h"
+#include "nucleo/Mensaje.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "files/ArbolXml.h"
-#include "files/modXML.h"
+#include "nucleo/ficheros/ArbolXml.h"
+#include "nucleo/ficheros/modXML.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "engine/combinatoria.h"
-#include "files/modImportar.h"
+#include "motor/combinatoria.h"
+#include "nucleo/ficheros/modImportar.h"
 
 namespace {
 

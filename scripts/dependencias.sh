@@ -7,6 +7,8 @@ paquetes=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libbenchmark-dev
   xvfb xauth fonts-dejavu-core
+  libcli11-dev qt6-translations-l10n qt6-charts-dev
+  poppler-utils cups printer-driver-cups-pdf desktop-file-utils
 )
 
 faltan=()

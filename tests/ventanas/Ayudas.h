@@ -10,7 +10,7 @@
 
 #include <cstdlib>
 
-#include "shell/CajaMensaje.h"
+#include "ventanas/comun/CajaMensaje.h"
 
 // The control called `nombre` inside `ventana`; a missing control ends the
 // test run with its name (every test depends on the names being right).

@@ -16,10 +16,10 @@
 #include <memory>
 
 #include "Ayudas.h"
-#include "checking/CeldaAcierto.h"
-#include "files/DialogoFichero.h"
-#include "filters/ConfiguracionFiltros.h"
-#include "filters/frmFiltroBase.h"
+#include "ventanas/comprobacion/CeldaAcierto.h"
+#include "ventanas/ficheros/DialogoFichero.h"
+#include "motor/filtros/ConfiguracionFiltros.h"
+#include "ventanas/filtros/frmFiltroBase.h"
 
 // The filter's tick box of the main window as the dialog sees it.
 struct CasillaFiltro {

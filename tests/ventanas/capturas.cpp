@@ -18,12 +18,12 @@
 #include <cstdio>
 #include <memory>
 
-#include "engine/EstadoTrabajo.h"
-#include "filters/ConfiguracionFiltros.h"
-#include "shell/CajaMensaje.h"
-#include "shell/Configuracion.h"
-#include "shell/frmPrincipal.h"
-#include "shell/frmVentanaProceso.h"
+#include "motor/EstadoTrabajo.h"
+#include "motor/filtros/ConfiguracionFiltros.h"
+#include "ventanas/comun/CajaMensaje.h"
+#include "nucleo/Configuracion.h"
+#include "ventanas/principal/frmPrincipal.h"
+#include "ventanas/principal/frmVentanaProceso.h"
 
 namespace {
 

@@ -18,9 +18,9 @@
 #include <cstdio>
 #include <memory>
 
-#include "filters/ConfiguracionFiltros.h"
-#include "filters/DialogosFiltros.h"
-#include "shell/CajaMensaje.h"
+#include "motor/filtros/ConfiguracionFiltros.h"
+#include "ventanas/filtros/DialogosFiltros.h"
+#include "ventanas/comun/CajaMensaje.h"
 
 namespace {
 

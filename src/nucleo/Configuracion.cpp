@@ -1,0 +1,183 @@
+#include "nucleo/Configuracion.h"
+
+#include "nucleo/ficheros/GuardadoSeguro.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QIODevice>
+#include <QStandardPaths>
+
+#include <cmath>
+#include <optional>
+
+namespace {
+
+constexpr double kPrecioMaximoLeido = 10.0;
+
+// A valid file is two short lines. Nothing beyond this many bytes is ever read, so a huge or
+// binary file costs no more than a small one; a line that does not end within it is an error.
+constexpr qsizetype kLimiteLectura = 16 * 1024;
+
+// Reads up to kLimiteLectura + 1 bytes; `completo` tells whether the device ended within the
+// first kLimiteLectura bytes. Empty optional on a read error.
+std::optional<QByteArray> LeerPrincipio(QIODevice& dispositivo, bool& completo)
+{
+    QByteArray datos(kLimiteLectura + 1, Qt::Uninitialized);
+    qsizetype leidos = 0;
+    while (leidos < datos.size()) {
+        const qint64 n = dispositivo.read(datos.data() + leidos, datos.size() - leidos);
+        if (n < 0)
+            return std::nullopt;
+        if (n == 0)
+            break;
+        leidos += n;
+    }
+    datos.truncate(leidos);
+    completo = leidos <= kLimiteLectura;
+    return datos;
+}
+
+// Takes the next line off `resto`. A line ends at CR LF, CR or LF; the last line of the data may
+// also end without one. Empty optional when there is no line left, or when the line runs past
+// the end of what was read (`completo` false).
+std::optional<QByteArrayView> SiguienteLinea(QByteArrayView& resto, bool completo)
+{
+    qsizetype fin = 0;
+    while (fin < resto.size() && resto[fin] != '\r' && resto[fin] != '\n')
+        ++fin;
+    if (fin == resto.size()) {
+        if (resto.isEmpty() || !completo)
+            return std::nullopt;
+        const QByteArrayView linea = resto;
+        resto = {};
+        return linea;
+    }
+    const QByteArrayView linea = resto.first(fin);
+    const qsizetype salto = (resto[fin] == '\r' && fin + 1 < resto.size() && resto[fin + 1] == '\n') ? 2 : 1;
+    resto = resto.sliced(fin + salto);
+    return linea;
+}
+
+struct ClaveValor {
+    QByteArrayView clave;
+    QByteArrayView valor;
+};
+
+// Key = text before the first "=", value = everything after it. Empty optional without "=".
+std::optional<ClaveValor> Partir(QByteArrayView linea)
+{
+    const qsizetype igual = linea.indexOf('=');
+    if (igual < 0)
+        return std::nullopt;
+    return ClaveValor{linea.first(igual), linea.sliced(igual + 1)};
+}
+
+// Keys are compared ignoring letter case and without trimming blanks.
+bool EsClave(QByteArrayView clave, QByteArrayView esperada)
+{
+    return clave.compare(esperada, Qt::CaseInsensitive) == 0;
+}
+
+// The value read as a decimal number in the locale's convention. Empty optional when it is not a
+// number (NaN counts as not a number; infinities are numbers and fail the range checks).
+std::optional<double> LeerNumero(QByteArrayView valor, const QLocale& locale)
+{
+    bool ok = false;
+    const double numero = locale.toDouble(QString::fromUtf8(valor), &ok);
+    if (!ok || std::isnan(numero))
+        return std::nullopt;
+    return numero;
+}
+
+}  // namespace
+
+QString RutaConfiguracion()
+{
+    const QString carpeta = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir().mkpath(carpeta);
+    return QDir(carpeta).filePath(QString::fromLatin1(kNombreFicheroConfiguracion));
+}
+
+Configuracion LeerConfiguracion(const QString& ruta, const QLocale& locale)
+{
+    // Missing, unreadable or not a regular file (a folder, or a pipe whose opening would block
+    // the start-up): the defaults, language not applied.
+    if (!QFileInfo(ruta).isFile())
+        return {};
+    QFile fichero(ruta);
+    if (!fichero.open(QIODevice::ReadOnly))
+        return {};
+    return LeerConfiguracion(fichero, locale);
+}
+
+Configuracion LeerConfiguracion(QIODevice& dispositivo, const QLocale& locale)
+{
+    const Configuracion porDefecto;  // what any read error leaves
+
+    bool completo = false;
+    const std::optional<QByteArray> datos = LeerPrincipio(dispositivo, completo);
+    if (!datos)
+        return porDefecto;
+
+    QByteArrayView resto(*datos);
+    if (resto.startsWith("\xEF\xBB\xBF"))  // UTF-8 byte order mark left by some editors
+        resto = resto.sliced(3);
+
+    const std::optional<QByteArrayView> linea1 = SiguienteLinea(resto, completo);
+    const std::optional<QByteArrayView> linea2 = linea1 ? SiguienteLinea(resto, completo) : std::nullopt;
+    if (!linea2)
+        return porDefecto;
+    const std::optional<ClaveValor> precio = Partir(*linea1);
+    const std::optional<ClaveValor> idioma = Partir(*linea2);
+    if (!precio || !idioma)
+        return porDefecto;
+
+    QLocale lectura(locale);
+    lectura.setNumberOptions(QLocale::DefaultNumberOptions);
+
+    // Another key on a line is not an error: that line's setting keeps its default.
+    Configuracion resultado;
+    if (EsClave(precio->clave, "PRECIOAPUESTA")) {
+        const std::optional<double> valor = LeerNumero(precio->valor, lectura);
+        if (!valor)
+            return porDefecto;
+        if (*valor > 0 && *valor <= kPrecioMaximoLeido)
+            resultado.PrecioApuesta = *valor;
+    }
+    if (EsClave(idioma->clave, "IDIOMA")) {
+        const std::optional<double> valor = LeerNumero(idioma->valor, lectura);
+        if (!valor)
+            return porDefecto;
+        const double v = *valor;
+        if (v < 1 || v > 2)
+            resultado.Idioma = 1;
+        else
+            resultado.Idioma = v < 1.5 ? 1 : 2;  // nearest whole number, 1.5 to the even 2
+    }
+    resultado.IdiomaAplicado = true;
+    return resultado;
+}
+
+bool GuardarConfiguracion(const QString& ruta, const Configuracion& configuracion,
+                          const QLocale& locale)
+{
+    // The shortest digits that give back the same double, in fixed notation (some locales do not
+    // read back their own exponent form) and without group separators.
+    QLocale escritura(locale);
+    escritura.setNumberOptions(QLocale::OmitGroupSeparator);
+    const QString precio =
+        escritura.toString(configuracion.PrecioApuesta, 'f', QLocale::FloatingPointShortest);
+
+    QByteArray texto;
+    texto += "PRECIOAPUESTA=";
+    texto += precio.toUtf8();
+    texto += "\r\n";
+    texto += "IDIOMA=";
+    texto += QByteArray::number(configuracion.Idioma);
+    texto += "\r\n";
+
+    return GuardarFicheroSeguro(ruta, texto);
+}

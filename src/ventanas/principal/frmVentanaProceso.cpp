@@ -1,0 +1,156 @@
+#include "ventanas/principal/frmVentanaProceso.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QProgressBar>
+#include <QVBoxLayout>
+
+#include "ventanas/comun/Controles.h"
+#include "ventanas/comun/Formatos.h"
+#include "ventanas/comun/IconosPintados.h"
+#include "ventanas/comun/QuitarMenuCerrar.h"
+
+namespace {
+
+QString Texto(int idioma, const char16_t* es, const char16_t* en)
+{
+    return QString::fromUtf16(idioma == 1 ? es : en);
+}
+
+QLabel* Titulo(const char* nombre, const QString& texto, QWidget* padre)
+{
+    auto* l = new QLabel(texto, padre);
+    l->setObjectName(QString::fromLatin1(nombre));
+    return l;
+}
+
+QLabel* Valor(const char* nombre, QWidget* padre)
+{
+    auto* l = new QLabel(padre);
+    l->setObjectName(QString::fromLatin1(nombre));
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    l->setMinimumWidth(120);
+    return l;
+}
+
+}  // namespace
+
+frmVentanaProceso::frmVentanaProceso(int idioma, double precioApuesta, const QString& tipo, const QString& metodo,
+                                     int32_t condicionadas, QWidget* padre)
+    : QDialog(padre), idioma_(idioma), precio_(precioApuesta)
+{
+    setObjectName(QStringLiteral("frmVentanaProceso"));
+    setWindowTitle(Texto(idioma, u"Reduciendo...", u"Covering..."));
+    QuitarMenuCerrar(this, [this] { return terminado_; });
+    setWindowModality(Qt::ApplicationModal);
+
+    auto* rejilla = new QGridLayout;
+    rejilla->setHorizontalSpacing(12);
+    lblTipo_ = Valor("lblTipo", this);
+    lblMetodo_ = Valor("lblMetodo", this);
+    lblApuestasVP_ = Valor("lblApuestasVP", this);
+    lblPrecioVP_ = Valor("lblPrecioVP", this);
+    lblCiclos_ = Valor("lblCiclos", this);
+    rejilla->addWidget(Titulo("lblTitTipo", Texto(idioma, u"Tipo :", u"Type :"), this), 0, 0);
+    rejilla->addWidget(lblTipo_, 0, 1);
+    rejilla->addWidget(Titulo("lblTitMetodo", Texto(idioma, u"Método :", u"Method :"), this), 1, 0);
+    rejilla->addWidget(lblMetodo_, 1, 1);
+    rejilla->addWidget(Titulo("lblTitApuestas", Texto(idioma, u"Apuestas :", u"Tickets :"), this), 2, 0);
+    rejilla->addWidget(lblApuestasVP_, 2, 1);
+    rejilla->addWidget(Titulo("lblTitPrecio", Texto(idioma, u"Precio :", u"Price :"), this), 3, 0);
+    rejilla->addWidget(lblPrecioVP_, 3, 1);
+    rejilla->addWidget(Titulo("lblTitCicloActual", Texto(idioma, u"Ciclo actual :", u"Current cycle :"), this), 4, 0);
+    rejilla->addWidget(lblCiclos_, 4, 1);
+    rejilla->setColumnStretch(1, 1);
+
+    picFondoProgressBar_ = new QFrame(this);
+    picFondoProgressBar_->setObjectName(QStringLiteral("picFondoProgressBar"));
+    picFondoProgressBar_->setFrameShape(QFrame::StyledPanel);
+    auto* fondo = new QHBoxLayout(picFondoProgressBar_);
+    fondo->setContentsMargins(2, 2, 2, 2);
+    lblProgressBar_ = new QProgressBar(picFondoProgressBar_);
+    lblProgressBar_->setObjectName(QStringLiteral("lblProgressBar"));
+    lblProgressBar_->setRange(0, 100);
+    lblProgressBar_->setValue(0);
+    lblProgressBar_->setTextVisible(false);
+    lblProgressBar_->setFixedWidth(220);   // 3300 twips for 100 %
+    fondo->addWidget(lblProgressBar_);
+
+    cmdDETENER_ = new ImagenBoton(IconoPintado(Icono::Detener), 32, this);
+    cmdDETENER_->setObjectName(QStringLiteral("cmdDETENER"));
+    cmdDETENER_->setToolTip(Texto(idioma, u"Detener el proceso", u"Stop"));
+    connect(cmdDETENER_, &QAbstractButton::clicked, this, [this] {
+        if (detener_) return;
+        detener_ = true;
+        emit detencionPedida();
+    });
+
+    auto* abajo = new QHBoxLayout;
+    abajo->addWidget(picFondoProgressBar_, 0, Qt::AlignVCenter);
+    abajo->addStretch(1);
+    abajo->addWidget(cmdDETENER_);
+
+    auto* principal = new QVBoxLayout(this);
+    principal->setContentsMargins(16, 14, 16, 12);
+    principal->addLayout(rejilla);
+    principal->addSpacing(8);
+    principal->addLayout(abajo);
+    principal->setSizeConstraint(QLayout::SetFixedSize);
+
+    lblTipo_->setText(tipo);
+    lblMetodo_->setText(metodo);
+    lblApuestasVP_->setText(FormatoCuenta(condicionadas));
+    lblApuestasVP_->setToolTip(QString());
+    lblPrecioVP_->setText(FormatoPrecio(condicionadas * precio_));
+    lblCiclos_->setText(QStringLiteral("0"));
+}
+
+void frmVentanaProceso::MostrarProgreso(int porcentaje)
+{
+    lblProgressBar_->setValue(qBound(0, porcentaje, 100));
+}
+
+void frmVentanaProceso::MostrarCiclos(int32_t ciclos)
+{
+    lblCiclos_->setText(QString::number(ciclos));
+}
+
+void frmVentanaProceso::Publicar(int32_t cuenta, int32_t ciclo, bool precioSimple)
+{
+    lblApuestasVP_->setText(FormatoCuenta(cuenta));
+    lblApuestasVP_->setToolTip(Texto(idioma_, u"Obtenida en el ciclo: ", u"Cycle: ") + QString::number(ciclo));
+    if (precioSimple) {
+        QLocale locale;
+        locale.setNumberOptions(QLocale::OmitGroupSeparator);
+        lblPrecioVP_->setText(locale.toString(cuenta * precio_, 'f', QLocale::FloatingPointShortest) +
+                              QStringLiteral(" Euros"));
+    } else {
+        lblPrecioVP_->setText(FormatoPrecio(cuenta * precio_));
+    }
+}
+
+void frmVentanaProceso::IniciarAjuste()
+{
+    cmdDETENER_->hide();
+    lblProgressBar_->setValue(0);
+    setWindowTitle(Texto(idioma_, u"Ajustando Apuestas ...", u"Adding Tickets ..."));
+}
+
+void frmVentanaProceso::Terminar()
+{
+    lblProgressBar_->setValue(0);
+    detener_ = true;
+    terminado_ = true;
+    accept();
+}
+
+void frmVentanaProceso::reject()
+{
+    // Escape and the frame: only once the work has ended.
+    if (terminado_) QDialog::reject();
+}

@@ -1,0 +1,151 @@
+#include "nucleo/ficheros/GuardadoSeguro.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileDevice>
+#include <QTemporaryDir>
+
+#include "AyudasFicheros.h"
+#include "nucleo/ficheros/RutasFichero.h"
+
+namespace {
+
+using namespace pruebas_ficheros;
+
+class GuardadoSeguro : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
+    QString Ruta(const char* nombre = "fichero.txt") const { return dir_.filePath(QLatin1String(nombre)); }
+    // Only the files the test made: no temporary file left behind.
+    QStringList Ficheros() const { return QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden); }
+    QTemporaryDir dir_;
+};
+
+TEST_F(GuardadoSeguro, CreaYSustituyeElFichero)
+{
+    QString error = QStringLiteral("sin tocar");
+    ASSERT_TRUE(GuardarFicheroSeguro(Ruta(), QByteArray("uno\r\n"), &error));
+    EXPECT_TRUE(error.isEmpty());
+    EXPECT_EQ(LeerBytes(Ruta()), QByteArray("uno\r\n"));
+    ASSERT_TRUE(GuardarFicheroSeguro(Ruta(), QByteArray("dos")));
+    EXPECT_EQ(LeerBytes(Ruta()), QByteArray("dos"));
+    ASSERT_TRUE(GuardarFicheroSeguro(Ruta(), [](QIODevice& f) { return f.write("tres") == 4; }));
+    EXPECT_EQ(LeerBytes(Ruta()), QByteArray("tres"));
+    EXPECT_EQ(Ficheros(), QStringList{QStringLiteral("fichero.txt")});
+}
+
+// The write that fails only when the buffer is flushed (a short text under a
+// full disk): Qt 6.4's commit() alone would report success and leave an empty
+// file. Also a long text that fails while it is written, and a writer that
+// gives up.
+TEST_F(GuardadoSeguro, UnFalloDejaElFicheroAnteriorEnteroYSinTemporales)
+{
+    const QByteArray anterior = "el contenido de antes\r\n";
+    struct Caso {
+        const char* nombre;
+        EscritorFichero escritor;
+    };
+    const QByteArray mega(1 << 20, 'x');
+    const Caso casos[] = {
+        {"TextoCortoFallaAlVaciarElBufer", [](QIODevice& f) { return f.write("corto") == 5; }},
+        {"TextoLargoFallaAlEscribir", [&mega](QIODevice& f) { return f.write(mega) == mega.size(); }},
+        {"EscritorQueNoMiraLosErrores", [&mega](QIODevice& f) { f.write(mega); f.write("y"); return true; }},
+    };
+    for (const Caso& c : casos) {
+        ASSERT_TRUE(EscribirBytes(Ruta(), anterior));
+        bool guardado = true;
+        QString error;
+        {
+            LimiteTamanoFichero limite;
+            guardado = GuardarFicheroSeguro(Ruta(), c.escritor, &error);
+        }
+        EXPECT_FALSE(guardado) << c.nombre;
+        EXPECT_FALSE(error.isEmpty()) << c.nombre;
+        EXPECT_EQ(LeerBytes(Ruta()), anterior) << c.nombre;
+        EXPECT_EQ(Ficheros(), QStringList{QStringLiteral("fichero.txt")}) << c.nombre;
+    }
+
+    ASSERT_TRUE(EscribirBytes(Ruta(), anterior));
+    EXPECT_FALSE(GuardarFicheroSeguro(Ruta(), [](QIODevice& f) { f.write("a medias"); return false; }));
+    EXPECT_EQ(LeerBytes(Ruta()), anterior);
+    EXPECT_EQ(Ficheros(), QStringList{QStringLiteral("fichero.txt")});
+}
+
+TEST_F(GuardadoSeguro, RutaImposibleFallaConUnaDescripcion)
+{
+    ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("carpeta")));
+    ASSERT_TRUE(EscribirBytes(Ruta("normal.txt"), "x"));
+    for (const QString& ruta : {dir_.filePath(QStringLiteral("no/existe/f.txt")), dir_.filePath(QStringLiteral("carpeta")),
+                                dir_.filePath(QStringLiteral("normal.txt/dentro.txt"))}) {
+        QString error;
+        EXPECT_FALSE(GuardarFicheroSeguro(ruta, QByteArray("datos"), &error)) << ruta.toStdString();
+        EXPECT_FALSE(error.isEmpty()) << ruta.toStdString();
+    }
+    EXPECT_TRUE(QFileInfo(dir_.filePath(QStringLiteral("carpeta"))).isDir());
+    EXPECT_EQ(LeerBytes(Ruta("normal.txt")), QByteArray("x"));
+}
+
+TEST_F(GuardadoSeguro, CarpetaDeSoloLectura)
+{
+    const QString carpeta = dir_.filePath(QStringLiteral("solo_lectura"));
+    ASSERT_TRUE(QDir().mkdir(carpeta));
+    const QString ruta = carpeta + QStringLiteral("/base.xml");
+    ASSERT_TRUE(EscribirBytes(ruta, "antes"));
+    ASSERT_TRUE(QFile::setPermissions(carpeta, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    // A user who may write anywhere (root) is not stopped by the folder's permissions.
+    QFile prueba(carpeta + QStringLiteral("/prueba"));
+    const bool puedeEscribir = prueba.open(QIODevice::WriteOnly);
+    if (puedeEscribir) {
+        prueba.remove();
+        QFile::setPermissions(carpeta, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        // Such a user still cannot create files in a read-only file system.
+        QString error;
+        EXPECT_FALSE(GuardarFicheroSeguro(QStringLiteral("/proc/torvesa_prueba.xml"), QByteArray("x"), &error));
+        EXPECT_FALSE(error.isEmpty());
+        GTEST_SKIP() << "this user writes into read-only folders; only a read-only file system was tried";
+    }
+    QString error;
+    EXPECT_FALSE(GuardarFicheroSeguro(ruta, QByteArray("despues"), &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(LeerBytes(ruta), QByteArray("antes"));
+    QFile::setPermissions(carpeta, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TEST(RutasFichero, AjustarExtension)
+{
+    struct Caso {
+        const char* ruta;
+        const char* esperada;
+    };
+    const Caso casos[] = {
+        {"/bases/plan.txt", "/bases/plan.xml"},
+        {"/bases/plan", "/bases/plan.xml"},
+        {"/bases/plan.xml", "/bases/plan.xml"},
+        {"/bases/plan.XML", "/bases/plan.xml"},
+        {"/bases/plan.", "/bases/plan.xml"},
+        {"/bases/a.b.c", "/bases/a.b.xml"},
+        {"/bases/plan.backup", "/bases/plan.backup.xml"},   // the "." is seven characters from the end
+        {"/bases/plan.bakup", "/bases/plan.xml"},           // six
+        {"/mis.bases/plan", "/mis.bases/plan.xml"},         // a dot in a folder is not an extension
+        {"/b/.x/plan", "/b/.x/plan.xml"},
+        {"C:\\bases\\plan.txt", "C:\\bases\\plan.xml"},
+        {"C:\\b.d\\plan", "C:\\b.d\\plan.xml"},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(AjustarExtension(QString::fromLatin1(c.ruta), QStringLiteral(".xml")), QString::fromLatin1(c.esperada))
+            << c.ruta;
+    EXPECT_EQ(AjustarExtension(QStringLiteral("/p/valores.dat"), QStringLiteral(".txt")), QStringLiteral("/p/valores.txt"));
+}
+
+TEST(RutasFichero, NombreDeRuta)
+{
+    EXPECT_EQ(NombreDeRuta(QStringLiteral("/home/u/O'Brien & Co.xml")), QStringLiteral("O'Brien & Co.xml"));
+    EXPECT_EQ(NombreDeRuta(QStringLiteral("C:\\bases\\plan.xml")), QStringLiteral("plan.xml"));
+    EXPECT_EQ(NombreDeRuta(QStringLiteral("plan.xml")), QStringLiteral("plan.xml"));
+}
+
+}  // namespace

@@ -1,0 +1,847 @@
+// The main window driven as a user drives it: by objectName, with clicks,
+// message boxes answered through the seam. Counts are checked against the
+// engine called directly with the same options.
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QEnterEvent>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProgressBar>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <set>
+
+#include "Ayudas.h"
+#include "ventanas/comprobacion/frmCambiarPrecioApuesta.h"
+#include "motor/EstadoTrabajo.h"
+#include "motor/calculo.h"
+#include "motor/combinatoria.h"
+#include "motor/filtros/ConfiguracionFiltros.h"
+#include "nucleo/Configuracion.h"
+#include "ventanas/comun/ControlesPendientes.h"
+#include "ventanas/comun/Controles.h"
+#include "ventanas/comun/Formatos.h"
+#include "nucleo/Mensaje.h"
+#include "ventanas/principal/frmPrincipal.h"
+#include "ventanas/principal/frmVentanaProceso.h"
+
+Q_DECLARE_METATYPE(std::vector<int>)
+
+namespace {
+
+constexpr int kEsperaCalculo = 300000;   // generous: sanitizer builds on a shared machine
+
+// Records the captions the process window takes.
+class TitulosDeProceso : public QObject {
+public:
+    QStringList vistos;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::WindowTitleChange && objeto->objectName() == QStringLiteral("frmVentanaProceso"))
+            vistos.append(static_cast<QWidget*>(objeto)->windowTitle());
+        return false;
+    }
+};
+
+}  // namespace
+
+class PruebaPrincipal : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<EstadoTrabajo> estado_;
+    std::unique_ptr<ConfiguracionFiltros> filtros_;
+    std::unique_ptr<frmPrincipal> ventana_;
+    std::unique_ptr<Buzon> buzon_;
+
+    CeldaMarca* Numero(int n) const { return Control<CeldaMarca>(ventana_.get(), Nombre("lblNumero", n - 1)); }
+    CeldaMarca* Estrella(int e) const { return Control<CeldaMarca>(ventana_.get(), Nombre("lblEstrella", e - 1)); }
+    QString Texto(const char* nombre) const { return Control<QLineEdit>(ventana_.get(), QString::fromLatin1(nombre))->text(); }
+    QString Etiqueta(const char* nombre) const { return Control<QLabel>(ventana_.get(), QString::fromLatin1(nombre))->text(); }
+    QString Ayuda(const char* nombre) const { return Control<QWidget>(ventana_.get(), QString::fromLatin1(nombre))->toolTip(); }
+
+    std::set<int> NumerosMarcados() const
+    {
+        std::set<int> s;
+        for (int n = 1; n <= 50; ++n)
+            if (Numero(n)->Marcado()) s.insert(n);
+        return s;
+    }
+    int EstrellasMarcadas() const
+    {
+        int k = 0;
+        for (int e = 1; e <= 12; ++e) k += Estrella(e)->Marcado();
+        return k;
+    }
+    void Marcar(const std::vector<int>& numeros, const std::vector<int>& estrellas)
+    {
+        for (int n : numeros) QTest::mouseClick(Numero(n), Qt::LeftButton);
+        for (int e : estrellas) QTest::mouseClick(Estrella(e), Qt::LeftButton);
+    }
+    void ElegirCombo(const char* nombre, int indice) { Control<QComboBox>(ventana_.get(), QString::fromLatin1(nombre))->setCurrentIndex(indice); }
+    void Escribir(const char* nombre, const QString& texto) { Control<QLineEdit>(ventana_.get(), QString::fromLatin1(nombre))->setText(texto); }
+    void Calcular()
+    {
+        QSignalSpy fin(ventana_.get(), &frmPrincipal::calculoTerminado);
+        Pulsar(ventana_.get(), QStringLiteral("lblCalcular"));
+        if (ventana_->Calculando()) QVERIFY(fin.wait(kEsperaCalculo));
+        QVERIFY(!ventana_->Calculando());
+    }
+
+    // Every text the window shows: captions and tool tips of its named controls, menus and actions.
+    QMap<QString, QString> Textos() const
+    {
+        QMap<QString, QString> t;
+        for (QObject* o : ventana_->findChildren<QObject*>()) {
+            const QString n = o->objectName();
+            if (n.isEmpty() || n.startsWith(QStringLiteral("qt_"))) continue;
+            if (auto* m = qobject_cast<QMenu*>(o)) t[n + u'#'] = m->title();
+            else if (auto* a = qobject_cast<QAction*>(o)) t[n + u'#'] = a->text();
+            else if (auto* b = qobject_cast<QAbstractButton*>(o)) t[n + u'#'] = b->text();
+            else if (auto* l = qobject_cast<QLabel*>(o)) t[n + u'#'] = l->text();
+            else if (auto* e = qobject_cast<QLineEdit*>(o)) t[n + u'#'] = e->text();
+            if (auto* w = qobject_cast<QWidget*>(o)) t[n + u'?'] = w->toolTip();
+            if (auto* a = qobject_cast<QAction*>(o)) t[n + u'?'] = a->toolTip();
+        }
+        return t;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        // Counts and prices are written in the user's locale; the tests fix one.
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QApplication::setQuitOnLastWindowClosed(false);
+    }
+
+    void init()
+    {
+        QFile::remove(RutaConfiguracion());
+        buzon_ = std::make_unique<Buzon>();
+        estado_ = std::make_unique<EstadoTrabajo>();
+        filtros_ = std::make_unique<ConfiguracionFiltros>();
+        ventana_ = std::make_unique<frmPrincipal>(*estado_, *filtros_, RutaConfiguracion());
+        ventana_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(ventana_.get()));
+    }
+
+    void cleanup()
+    {
+        ventana_.reset();
+        buzon_.reset();
+        QFile::remove(RutaConfiguracion());
+    }
+
+    void estadoInicial()
+    {
+        QCOMPARE(ventana_->windowTitle(), QStringLiteral("TORVESAPLUS"));
+        QCOMPARE(Etiqueta("lblTipoCombinacion"), QStringLiteral("0 Números y 0 Estrellas"));
+        QCOMPARE(Texto("txtApuestasIniciales"), QStringLiteral("0"));
+        QCOMPARE(Texto("txtFicheroBASE"), QStringLiteral("Sin guardar.xml"));
+        QCOMPARE(Control<QComboBox>(ventana_.get(), QStringLiteral("cboNumeros"))->currentText(), QStringLiteral("5"));
+        QCOMPARE(Control<QComboBox>(ventana_.get(), QStringLiteral("cboEstrellas"))->currentText(), QStringLiteral("2"));
+        for (const char* c : {"cboTipoReduccion", "cboMetodo", "cboTipoReduccionEstrellas"})
+            QCOMPARE(Control<QComboBox>(ventana_.get(), QString::fromLatin1(c))->currentIndex(), 0);
+        for (int k = 0; k < 12; ++k) QCOMPARE(Control<QLabel>(ventana_.get(), Nombre("lblNumeroELiminadas", k))->text(), QStringLiteral("-"));
+        QCOMPARE(Control<QLabel>(ventana_.get(), Nombre("lblFiltro", 0))->text(), QStringLiteral("1.Bajos y Altos"));
+        QVERIFY(estado_->BaseGuardada);
+        QCOMPARE(estado_->PrecioApuesta, 2.5);
+        QVERIFY(!Control<QWidget>(ventana_.get(), QStringLiteral("picVentanaEspera"))->isVisible());
+    }
+
+    void marcasYCuentaInicial()
+    {
+        Marcar({4, 8, 15, 16, 23, 42}, {3, 7});
+        QVERIFY(Numero(15)->Marcado());
+        QVERIFY(Numero(15)->autoFillBackground());   // a marked cell is opaque
+        QCOMPARE(Numero(15)->palette().color(QPalette::Window), QColor(255, 255, 128));
+        QVERIFY(!Numero(14)->Marcado());
+        QCOMPARE(Etiqueta("lblTipoCombinacion"), QStringLiteral("6 Números y 2 Estrellas"));
+        QCOMPARE(Texto("txtApuestasIniciales"), QStringLiteral("6"));
+        QCOMPARE(Ayuda("txtApuestasIniciales"), QStringLiteral("15.00 Euros"));
+        QVERIFY(!estado_->BaseGuardada);
+
+        QTest::mouseClick(Numero(42), Qt::LeftButton);   // a marked number unmarks
+        QVERIFY(!Numero(42)->Marcado());
+        QCOMPARE(Texto("txtApuestasIniciales"), QStringLiteral("1"));
+        QCOMPARE(Texto("txtApuestasCondicionadas"), QStringLiteral("1"));
+        QCOMPARE(Texto("txtApuestasReducidas"), QStringLiteral("0"));
+        QTest::mouseClick(Estrella(7), Qt::LeftButton);   // fewer than two stars: 0
+        QCOMPARE(Texto("txtApuestasIniciales"), QStringLiteral("0"));
+        QCOMPARE(Etiqueta("lblTipoCombinacion"), QStringLiteral("5 Números y 1 Estrellas"));
+    }
+
+    void cuentasConSeparadores()
+    {
+        Pulsar(ventana_.get(), QStringLiteral("imgALLNumeros"));
+        Marcar({}, {1, 2});
+        QCOMPARE(Texto("txtApuestasIniciales"), QStringLiteral("2,118,760"));
+        QCOMPARE(Ayuda("txtApuestasIniciales"), QStringLiteral("5,296,900.00 Euros"));
+        QCOMPARE(Texto("txtTOTALInicialesAUX"), QStringLiteral("2,118,760"));
+        QCOMPARE(Etiqueta("lblTipoCombinacion"), QStringLiteral("50 Números y 2 Estrellas"));
+    }
+
+    void filasYColumnas_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<std::vector<int>>("numeros");
+        QTest::newRow("fila 0") << Nombre("imgINIFila", 0) << std::vector<int>{1, 10, 19, 28, 37, 46};
+        QTest::newRow("fila 4") << Nombre("imgINIFila", 4) << std::vector<int>{5, 14, 23, 32, 41, 50};
+        QTest::newRow("fila 5") << Nombre("imgINIFila", 5) << std::vector<int>{6, 15, 24, 33, 42};
+        QTest::newRow("fila 8") << Nombre("imgINIFila", 8) << std::vector<int>{9, 18, 27, 36, 45};
+        QTest::newRow("columna 0") << Nombre("imgINIColumna", 0) << std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9};
+        QTest::newRow("columna 5") << Nombre("imgINIColumna", 5) << std::vector<int>{46, 47, 48, 49, 50};
+    }
+
+    void filasYColumnas()
+    {
+        QFETCH(QString, control);
+        QFETCH(std::vector<int>, numeros);
+        const std::set<int> esperado(numeros.begin(), numeros.end());
+        Pulsar(ventana_.get(), control);
+        QCOMPARE(NumerosMarcados(), esperado);
+        QVERIFY(!estado_->BaseGuardada);
+        Pulsar(ventana_.get(), control);
+        QVERIFY(NumerosMarcados().empty());
+
+        // Only the first number marked: it decides, one click clears the whole group.
+        QTest::mouseClick(Numero(numeros.front()), Qt::LeftButton);
+        Pulsar(ventana_.get(), control);
+        QVERIFY(NumerosMarcados().empty());
+        // The first one unmarked and another marked: one click marks them all.
+        QTest::mouseClick(Numero(numeros.back()), Qt::LeftButton);
+        Pulsar(ventana_.get(), control);
+        QCOMPARE(NumerosMarcados(), esperado);
+    }
+
+    void todosYNinguno()
+    {
+        Pulsar(ventana_.get(), QStringLiteral("imgALLNumeros"));
+        QCOMPARE(NumerosMarcados().size(), std::size_t(50));
+        Pulsar(ventana_.get(), QStringLiteral("imgALLEstrellas"));
+        QCOMPARE(EstrellasMarcadas(), 12);
+        QCOMPARE(Etiqueta("lblTipoCombinacion"), QStringLiteral("50 Números y 12 Estrellas"));
+        QCOMPARE(Etiqueta("lblEstrellasInicialesAUX"), QStringLiteral("66"));
+        Pulsar(ventana_.get(), QStringLiteral("imgININumeros"));
+        QVERIFY(NumerosMarcados().empty());
+        QCOMPARE(EstrellasMarcadas(), 12);
+        Pulsar(ventana_.get(), QStringLiteral("imgINIEstrellas"));
+        QCOMPARE(EstrellasMarcadas(), 0);
+        QCOMPARE(Etiqueta("lblTipoCombinacion"), QStringLiteral("0 Números y 0 Estrellas"));
+    }
+
+    void marcasAlAzar_data()
+    {
+        QTest::addColumn<int>("numeros");
+        QTest::addColumn<int>("estrellas");
+        QTest::newRow("1 y 1") << 1 << 1;
+        QTest::newRow("5 y 2") << 5 << 2;
+        QTest::newRow("12 y 7") << 12 << 7;
+        QTest::newRow("49 y 11") << 49 << 11;
+        QTest::newRow("todos") << 50 << 12;
+    }
+
+    void marcasAlAzar()
+    {
+        QFETCH(int, numeros);
+        QFETCH(int, estrellas);
+        Pulsar(ventana_.get(), QStringLiteral("imgALLNumeros"));   // the random marks replace these
+        Control<QComboBox>(ventana_.get(), QStringLiteral("cboNumeros"))->setCurrentText(QString::number(numeros));
+        Control<QComboBox>(ventana_.get(), QStringLiteral("cboEstrellas"))->setCurrentText(QString::number(estrellas));
+        for (int vez = 0; vez < 20; ++vez) {
+            Pulsar(ventana_.get(), QStringLiteral("cmdAlazar"));
+            Pulsar(ventana_.get(), QStringLiteral("cmdAlazarEstrellas"));
+            QCOMPARE(NumerosMarcados().size(), std::size_t(numeros));
+            QCOMPARE(EstrellasMarcadas(), estrellas);
+        }
+        QCOMPARE(Etiqueta("lblTipoCombinacion"),
+                 QStringLiteral("%1 Números y %2 Estrellas").arg(numeros).arg(estrellas));
+    }
+
+    void multiplicadoresDeEstrellas_data()
+    {
+        QTest::addColumn<std::vector<int>>("estrellas");
+        QTest::addColumn<int>("tratamiento");
+        QTest::addColumn<QString>("multiplicador");
+        QTest::newRow("1 estrella") << std::vector<int>{4} << 0 << QStringLiteral("0");
+        QTest::newRow("3 con 2 (n)") << std::vector<int>{1, 5, 9} << 0 << QStringLiteral("3");
+        QTest::newRow("3 con 1 (n-1)") << std::vector<int>{1, 5, 9} << 1 << QStringLiteral("2");
+        QTest::newRow("4 con 1 (n-1)") << std::vector<int>{1, 5, 9, 12} << 1 << QStringLiteral("2");
+        QTest::newRow("5 con Random") << std::vector<int>{1, 2, 3, 4, 5} << 2 << QStringLiteral("1");
+        QTest::newRow("5 con Secuential") << std::vector<int>{1, 2, 3, 4, 5} << 3 << QStringLiteral("1");
+        QTest::newRow("12 con 2 (n)") << std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12} << 0 << QStringLiteral("66");
+    }
+
+    void multiplicadoresDeEstrellas()
+    {
+        QFETCH(std::vector<int>, estrellas);
+        QFETCH(int, tratamiento);
+        QFETCH(QString, multiplicador);
+        Marcar({1, 2, 3, 4, 5, 6, 7}, estrellas);
+        ElegirCombo("cboTipoReduccionEstrellas", tratamiento);
+        for (const char* aux : {"lblEstrellasInicialesAUX", "lblEstrellasCondicionadasAUX", "lblEstrellasReducidasAUX"})
+            QCOMPARE(Etiqueta(aux), multiplicador);
+        const int m = multiplicador.toInt();
+        const int iniciales = estrellas.size() >= 2 ? 21 : 0;
+        QCOMPARE(Texto("txtTOTALInicialesAUX"), FormatoCuenta(iniciales * m));
+        QCOMPARE(Ayuda("txtTOTALInicialesAUX"), FormatoPrecio(iniciales * m * 2.5));
+    }
+
+    void calculoComoElMotor_data()
+    {
+        QTest::addColumn<std::vector<int>>("numeros");
+        QTest::addColumn<std::vector<int>>("estrellas");
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<int>("metodo");
+        QTest::addColumn<int>("tratamiento");
+        QTest::addColumn<bool>("modoNumero");
+        QTest::addColumn<QString>("numero");
+        QTest::addColumn<QString>("porcentaje");
+        QTest::addColumn<bool>("ciclos");
+        QTest::addColumn<bool>("filtro1");
+        const std::vector<int> nueve{2, 9, 14, 20, 27, 33, 38, 41, 47};
+        const std::vector<int> doce{1, 5, 9, 13, 17, 21, 25, 29, 33, 37, 41, 45};
+        QTest::newRow("5 (n) 50 %") << std::vector<int>{1, 2, 3, 4, 5, 6} << std::vector<int>{1, 2} << 0 << 0 << 0 << false
+                                     << QStringLiteral("1") << QStringLiteral("50") << false << false;
+        QTest::newRow("5 (n) 4 apuestas, 3 estrellas") << nueve << std::vector<int>{1, 5, 9} << 0 << 0 << 1 << true
+                                                        << QStringLiteral("4") << QStringLiteral("100") << false << false;
+        QTest::newRow("4 (n-1) Fast") << nueve << std::vector<int>{3, 8, 11} << 1 << 0 << 0 << false << QStringLiteral("1")
+                                      << QStringLiteral("100") << false << false;
+        QTest::newRow("4 (n-1) Optimus con filtro") << doce << std::vector<int>{3, 8} << 1 << 1 << 0 << false
+                                                    << QStringLiteral("1") << QStringLiteral("100") << false << true;
+        QTest::newRow("3 (n-2) Fast 3 apuestas") << doce << std::vector<int>{2, 4, 6, 8} << 2 << 0 << 3 << true
+                                                 << QStringLiteral("3") << QStringLiteral("100") << false << false;
+        // With cycles, a number of bets met by the first cycle ends the reduction there.
+        QTest::newRow("4 (n-1) Fast ciclos 500 apuestas") << doce << std::vector<int>{2, 4, 6, 8} << 1 << 0 << 2 << true
+                                                          << QStringLiteral("500") << QStringLiteral("100") << true << false;
+        QTest::newRow("3 (n-2) Optimus 90 %") << doce << std::vector<int>{2, 4, 6, 8} << 2 << 1 << 1 << false
+                                              << QStringLiteral("1") << QStringLiteral("90") << false << false;
+        QTest::newRow("2 (n-3)") << nueve << std::vector<int>{5, 6} << 3 << 0 << 0 << false << QStringLiteral("1")
+                                 << QStringLiteral("100") << false << true;
+    }
+
+    void calculoComoElMotor()
+    {
+        QFETCH(std::vector<int>, numeros);
+        QFETCH(std::vector<int>, estrellas);
+        QFETCH(int, tipo);
+        QFETCH(int, metodo);
+        QFETCH(int, tratamiento);
+        QFETCH(bool, modoNumero);
+        QFETCH(QString, numero);
+        QFETCH(QString, porcentaje);
+        QFETCH(bool, ciclos);
+        QFETCH(bool, filtro1);
+
+        if (filtro1) filtros_->Altos[2] = 1;   // keeps the bets with two numbers above 24
+        Marcar(numeros, estrellas);
+        ElegirCombo("cboTipoReduccion", tipo);
+        ElegirCombo("cboMetodo", metodo);
+        ElegirCombo("cboTipoReduccionEstrellas", tratamiento);
+        Pulsar(ventana_.get(), modoNumero ? Nombre("optTipo", 0) : Nombre("optTipo", 1));
+        Escribir("txtNUApuestas", numero);
+        Escribir("txtPorcentaje", porcentaje);
+        Control<QCheckBox>(ventana_.get(), QStringLiteral("chkActivarCiclos"))->setChecked(ciclos);
+        Control<QCheckBox>(ventana_.get(), Nombre("chkFiltros", 0))->setChecked(filtro1);
+        Calcular();
+        QVERIFY2(buzon_->mensajes.isEmpty(), qPrintable(buzon_->mensajes.value(0).texto));
+
+        // The same calculation straight through the engine.
+        OpcionesCalculo o;
+        for (int n : numeros) o.numeros.push_back(static_cast<uint8_t>(n));
+        for (int e : estrellas) o.estrellas.push_back(static_cast<uint8_t>(e));
+        o.activos[0] = filtro1;
+        o.tipoReduccion = tipo;
+        o.metodo = metodo;
+        o.tratamientoEstrellas = tratamiento;
+        o.modoNumero = modoNumero;
+        o.numApuestas = numero.toLongLong();
+        o.porcentaje = porcentaje.toLongLong();
+        o.ciclosActivos = ciclos;
+        EstadoTrabajo directo;
+        Aleatorio aleatorio;
+        const InformeCalculo informe = CalcularCombinacion(directo, *filtros_, o, {}, aleatorio);
+        QCOMPARE(informe.resultado, ResultadoCalculo::Correcto);
+        QVERIFY(informe.reducidas > 0);
+        if (!ciclos) QVERIFY(informe.reducidas <= informe.condicionadas);
+
+        const double m = informe.multiplicador;
+        QCOMPARE(Texto("txtApuestasCondicionadas"), FormatoCuenta(informe.condicionadas));
+        QCOMPARE(Texto("txtApuestasReducidas"), FormatoCuenta(informe.reducidas));
+        QCOMPARE(Ayuda("txtApuestasReducidas"), FormatoPrecio(informe.reducidas * 2.5));
+        QCOMPARE(Etiqueta("lblEstrellasReducidasAUX"), FormatoCuenta(m));
+        QCOMPARE(Texto("txtTOTALCondicionadasAUX"), FormatoCuenta(informe.condicionadas * m));
+        QCOMPARE(Texto("txtTOTALReducidasAUX"), FormatoCuenta(informe.reducidas * m));
+        QCOMPARE(Ayuda("txtTOTALReducidasAUX"), FormatoPrecio(informe.reducidas * m * 2.5));
+        if (tratamiento != EstrellasAleatorio) {
+            QCOMPARE(estado_->ApuestasReducidas, directo.ApuestasReducidas);
+        } else {
+            // Random pairs are drawn from the clock: the numbers agree, the stars are a marked pair.
+            QCOMPARE(estado_->ApuestasReducidas.Filas(), directo.ApuestasReducidas.Filas());
+            const std::set<int> marcadas(estrellas.begin(), estrellas.end());
+            for (std::size_t r = 0; r < directo.ApuestasReducidas.Filas(); ++r) {
+                for (int p = 0; p < 5; ++p) QCOMPARE(estado_->ApuestasReducidas(r, p), directo.ApuestasReducidas(r, p));
+                const int a = estado_->ApuestasReducidas(r, 5), b = estado_->ApuestasReducidas(r, 6);
+                QVERIFY(a < b && marcadas.count(a) && marcadas.count(b));
+            }
+        }
+        QCOMPARE(estado_->ApuestasReducidas.Filas(), static_cast<std::size_t>(informe.reducidas * m));
+        QCOMPARE(Control<QLabel>(ventana_.get(), Nombre("lblNumeroELiminadas", 0))->text(),
+                 filtro1 ? FormatoCuenta(directo.EliminadasPorFiltro[0]) : QStringLiteral("-"));
+        if (filtro1) QVERIFY(directo.EliminadasPorFiltro[0] > 0);
+        for (int k = 1; k < 12; ++k) QCOMPARE(Control<QLabel>(ventana_.get(), Nombre("lblNumeroELiminadas", k))->text(), QStringLiteral("-"));
+        QVERIFY(!estado_->BaseGuardada);
+        QVERIFY(ventana_->VentanaProceso() == nullptr);
+        QVERIFY(Numero(1)->isEnabled());   // unlocked again
+    }
+
+    void mensajesDeLosControles()
+    {
+        Marcar({1, 2, 3, 4}, {1, 2});
+        Pulsar(ventana_.get(), QStringLiteral("lblCalcular"));
+        QCOMPARE(buzon_->mensajes.size(), 1);
+        QCOMPARE(buzon_->mensajes[0].texto, Mensaje(9, 1));
+        QCOMPARE(buzon_->mensajes[0].icono, IconoMensaje::Exclamacion);
+
+        Marcar({5}, {2});
+        ventana_->findChild<QAction*>(QStringLiteral("menuCalcularCombinacion"))->trigger();
+        QCOMPARE(buzon_->mensajes.size(), 2);
+        QCOMPARE(buzon_->mensajes[1].texto, Mensaje(11, 1));
+        QCOMPARE(buzon_->mensajes[1].icono, IconoMensaje::Exclamacion);
+        QVERIFY(estado_->BaseGuardada == false);   // from the marks, not from the refused calculation
+        QVERIFY(!ventana_->Calculando());
+
+        // Filters that leave nothing: message 12, counts on screen.
+        Marcar({}, {2});
+        filtros_->ParesActivos[5] = 1;   // only five even numbers; the marks are 1..5
+        Control<QCheckBox>(ventana_.get(), Nombre("chkFiltros", 4))->setChecked(true);
+        Calcular();
+        QCOMPARE(buzon_->mensajes.size(), 3);
+        QCOMPARE(buzon_->mensajes[2].texto, Mensaje(12, 1));
+        QCOMPARE(buzon_->mensajes[2].icono, IconoMensaje::Critico);
+        QCOMPARE(Texto("txtApuestasCondicionadas"), QStringLiteral("0"));
+        QCOMPARE(Control<QLabel>(ventana_.get(), Nombre("lblNumeroELiminadas", 4))->text(), QStringLiteral("1"));
+        QCOMPARE(Texto("txtApuestasReducidas"), QStringLiteral("0"));
+    }
+
+    void grupoDeApuestasSinCargar()
+    {
+        filtros_->nombreFicheroGRUPOSdeAPUESTAS[2] = "apuestas.txt";   // a name, no bets loaded
+        Marcar({1, 2, 3, 4, 5, 6}, {1, 2});
+        auto* chk = Control<QCheckBox>(ventana_.get(), Nombre("chkFiltros", 10));
+        chk->setChecked(true);
+        Calcular();
+        QCOMPARE(buzon_->mensajes.size(), 1);
+        QVERIFY(buzon_->mensajes[0].texto.startsWith(QStringLiteral("AVISO: El grupo 2 del filtro (GRUPOS de APUESTAS)")));
+        QVERIFY(buzon_->mensajes[0].texto.endsWith(QStringLiteral("El filtro no será tenido en cuenta al condicionar.")));
+        QCOMPARE(buzon_->mensajes[0].icono, IconoMensaje::Exclamacion);
+        QVERIFY(!chk->isChecked());
+        QCOMPARE(Texto("txtApuestasCondicionadas"), QStringLiteral("6"));   // the calculation went on without it
+        QCOMPARE(Control<QLabel>(ventana_.get(), Nombre("lblNumeroELiminadas", 10))->text(), QStringLiteral("-"));
+    }
+
+    void numeroExactoMayorQueElSistema()
+    {
+        ventana_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(ventana_.get()));
+        Marcar({1, 2, 3, 4, 5, 6}, {1, 2});
+        ElegirCombo("cboTipoReduccion", 1);
+        Pulsar(ventana_.get(), Nombre("optTipo", 0));
+        Escribir("txtNUApuestas", QStringLiteral("7"));
+        auto* exactas = Control<QCheckBox>(ventana_.get(), QStringLiteral("chkApuestasExactas"));
+        QVERIFY(exactas->isEnabled());
+        exactas->setChecked(true);
+        Calcular();
+        QCOMPARE(buzon_->mensajes.size(), 1);
+        QCOMPARE(buzon_->mensajes[0].texto,
+                 QStringLiteral("ERROR: HA ELEGIDO REDUCIR CON NUMERO EXACTO DE APUESTAS Y DICHO NUMERO SUPERA EL "
+                                "SISTEMA CONDICIONADO GENERADO, CAMBIE EL NUMERO"));
+        QCOMPARE(buzon_->mensajes[0].icono, IconoMensaje::Critico);
+        QCOMPARE(Texto("txtApuestasCondicionadas"), QStringLiteral("6"));
+        QCOMPARE(Texto("txtNUApuestas"), QStringLiteral("7"));
+        QTRY_COMPARE(QApplication::focusWidget(), Control<QWidget>(ventana_.get(), QStringLiteral("txtNUApuestas")));
+
+        // Six is exactly the conditioned count: accepted, and the result has six bets.
+        Escribir("txtNUApuestas", QStringLiteral("6"));
+        Calcular();
+        QCOMPARE(buzon_->mensajes.size(), 1);
+        QCOMPARE(Texto("txtApuestasReducidas"), QStringLiteral("6"));
+    }
+
+    void porcentajeDeshabilitaExactas()
+    {
+        auto* exactas = Control<QCheckBox>(ventana_.get(), QStringLiteral("chkApuestasExactas"));
+        Pulsar(ventana_.get(), Nombre("optTipo", 0));
+        QVERIFY(Control<QWidget>(ventana_.get(), QStringLiteral("txtNUApuestas"))->isEnabled());
+        QVERIFY(!Control<QWidget>(ventana_.get(), QStringLiteral("txtPorcentaje"))->isEnabled());
+        exactas->setChecked(true);
+        Pulsar(ventana_.get(), Nombre("optTipo", 1));
+        QVERIFY(!exactas->isChecked());
+        QVERIFY(!exactas->isEnabled());
+        QVERIFY(!Control<QWidget>(ventana_.get(), QStringLiteral("txtNUApuestas"))->isEnabled());
+        Escribir("txtPorcentaje", QStringLiteral("37"));
+        Pulsar(ventana_.get(), QStringLiteral("cmdPorcentaje"));
+        QCOMPARE(Texto("txtPorcentaje"), QStringLiteral("100"));
+
+        // The key filter of the boxes lets digits only.
+        auto* caja = Control<QLineEdit>(ventana_.get(), QStringLiteral("txtPorcentaje"));
+        caja->clear();
+        caja->setFocus();
+        QTest::keyClicks(caja, QStringLiteral("4a-5."));
+        QCOMPARE(caja->text(), QStringLiteral("45"));
+    }
+
+    void cajasVaciasSeNormalizan()
+    {
+        Marcar({1, 2, 3, 4, 5, 6, 7}, {1, 2});
+        Escribir("txtPorcentaje", QString());
+        Calcular();
+        QCOMPARE(Texto("txtPorcentaje"), QStringLiteral("100"));
+        QCOMPARE(Texto("txtApuestasReducidas"), QStringLiteral("21"));
+        Pulsar(ventana_.get(), Nombre("optTipo", 0));
+        Escribir("txtNUApuestas", QString());
+        Calcular();
+        QCOMPARE(Texto("txtNUApuestas"), QStringLiteral("1"));
+        QCOMPARE(Texto("txtApuestasReducidas"), QStringLiteral("1"));
+    }
+
+    void detenerUnaReduccionLarga()
+    {
+        // 50 numbers, "3 (n-2)" Fast with cycles: it runs until the stop control is used.
+        Pulsar(ventana_.get(), QStringLiteral("imgALLNumeros"));
+        Marcar({}, {1, 2});
+        ElegirCombo("cboTipoReduccion", 2);
+        Control<QCheckBox>(ventana_.get(), QStringLiteral("chkActivarCiclos"))->setChecked(true);
+
+        // While it runs, measure how long the window's event loop goes without turning.
+        QElapsedTimer reloj;
+        qint64 ultimo = 0, mayorHueco = 0;
+        QTimer latido;
+        latido.setInterval(10);
+        connect(&latido, &QTimer::timeout, this, [&] {
+            const qint64 ahora = reloj.elapsed();
+            mayorHueco = std::max(mayorHueco, ahora - ultimo);
+            ultimo = ahora;
+        });
+        QSignalSpy fin(ventana_.get(), &frmPrincipal::calculoTerminado);
+        reloj.start();
+        latido.start();
+        Pulsar(ventana_.get(), QStringLiteral("lblCalcular"));
+        QVERIFY(ventana_->Calculando());
+        QVERIFY(!Numero(1)->isEnabled());   // locked
+        QVERIFY(!Control<QWidget>(ventana_.get(), QStringLiteral("imgEspana"))->isEnabled());
+        QVERIFY(!ventana_->findChild<QMenu*>(QStringLiteral("menuArchivo"))->menuAction()->isEnabled());
+        QVERIFY(Control<QWidget>(ventana_.get(), QStringLiteral("picVentanaEspera"))->isVisible());
+
+        QTRY_VERIFY_WITH_TIMEOUT(ventana_->VentanaProceso() != nullptr, kEsperaCalculo);
+        frmVentanaProceso* proceso = ventana_->VentanaProceso();
+        QVERIFY(proceso->isVisible());
+        QCOMPARE(proceso->windowTitle(), QStringLiteral("Reduciendo..."));
+        QCOMPARE(Control<QLabel>(proceso, QStringLiteral("lblTipo"))->text(), QStringLiteral("3 (n-2)"));
+        QCOMPARE(Control<QLabel>(proceso, QStringLiteral("lblMetodo"))->text(), QStringLiteral("Fast"));
+        QCOMPARE(Texto("txtApuestasCondicionadas"), QStringLiteral("2,118,760"));
+
+        // Wait for a couple of finished cycles so that a cover has been published.
+        auto* ciclos = Control<QLabel>(proceso, QStringLiteral("lblCiclos"));
+        QTRY_VERIFY_WITH_TIMEOUT(ciclos->text().toInt() >= 2, kEsperaCalculo);
+        auto* apuestas = Control<QLabel>(proceso, QStringLiteral("lblApuestasVP"));
+        QVERIFY(apuestas->toolTip().startsWith(QStringLiteral("Obtenida en el ciclo: ")));
+        QCOMPARE(Texto("txtApuestasReducidas"), apuestas->text());   // each improvement reaches the main window
+
+        // Neither window closes while it runs, and no question is asked.
+        QVERIFY(!proceso->close());
+        QVERIFY(proceso->isVisible());
+        QVERIFY(!ventana_->close());
+        QVERIFY(ventana_->isVisible());
+        QVERIFY(buzon_->mensajes.isEmpty());
+
+        const qint64 huecoMientrasCorre = mayorHueco;
+        QElapsedTimer parada;
+        parada.start();
+        QTest::mouseClick(Control<QWidget>(proceso, QStringLiteral("cmdDETENER")), Qt::LeftButton);
+        const QString mejor = apuestas->text();
+        QVERIFY(fin.wait(kEsperaCalculo));
+        const qint64 msHastaParar = parada.elapsed();
+        qInfo("window event loop: longest gap while reducing %lld ms; stop answered in %lld ms", huecoMientrasCorre,
+              msHastaParar);
+
+        QVERIFY(!ventana_->Calculando());
+        QVERIFY(ventana_->VentanaProceso() == nullptr);
+        // The best published cover stays (a publication may land between reading it and the stop).
+        const int64_t reducidas = LeerCuenta(Texto("txtApuestasReducidas"));
+        QVERIFY(reducidas > 0);
+        QVERIFY(reducidas <= LeerCuenta(mejor));
+        QCOMPARE(static_cast<int64_t>(estado_->NumApuestasReducidas), reducidas);
+        QCOMPARE(static_cast<int64_t>(estado_->ApuestasReducidas.Filas()), reducidas);   // one star pair
+        QVERIFY(Numero(1)->isEnabled());
+        QVERIFY(buzon_->mensajes.isEmpty());
+    }
+
+    void detenerAntesDelPrimerResultado()
+    {
+        // Stopped as soon as the process window opens: what stays is the last
+        // cover the window showed, or 0 when none was published.
+        Pulsar(ventana_.get(), QStringLiteral("imgALLNumeros"));
+        Marcar({}, {1, 2});
+        ElegirCombo("cboTipoReduccion", 2);
+        // With cycles on the reduction runs until it is stopped, so the process
+        // window is still open when the test looks for it (one cycle alone can
+        // end between two looks).
+        Control<QCheckBox>(ventana_.get(), QStringLiteral("chkActivarCiclos"))->setChecked(true);
+        auto* reducidas = Control<QLineEdit>(ventana_.get(), QStringLiteral("txtApuestasReducidas"));
+        QSignalSpy fin(ventana_.get(), &frmPrincipal::calculoTerminado);
+        // Listening from the start: a first cover may be shown before the test
+        // sees the process window.
+        QSignalSpy publicados(reducidas, &QLineEdit::textChanged);
+        Pulsar(ventana_.get(), QStringLiteral("lblCalcular"));
+        QTRY_VERIFY_WITH_TIMEOUT(ventana_->VentanaProceso() != nullptr, kEsperaCalculo);
+        QTest::mouseClick(Control<QWidget>(ventana_->VentanaProceso(), QStringLiteral("cmdDETENER")), Qt::LeftButton);
+        QVERIFY(fin.wait(kEsperaCalculo));
+        const QString esperado = publicados.isEmpty() ? QStringLiteral("0") : publicados.last().at(0).toString();
+        QCOMPARE(reducidas->text(), esperado);
+        QCOMPARE(static_cast<int64_t>(estado_->NumApuestasReducidas), LeerCuenta(esperado));
+        QCOMPARE(Texto("txtTOTALReducidasAUX"), esperado);   // one star pair
+        qInfo("stopped with %s reduced bets", qPrintable(esperado));
+    }
+
+    void ajusteExacto()
+    {
+        // Exact count with cycles off: one cycle covering everything, then the
+        // adjustment to exactly the number asked.
+        Marcar({3, 6, 9, 12, 15, 18, 21, 24, 27, 30}, {1, 12});
+        ElegirCombo("cboTipoReduccion", 2);
+        Pulsar(ventana_.get(), Nombre("optTipo", 0));
+        Escribir("txtNUApuestas", QStringLiteral("40"));
+        Control<QCheckBox>(ventana_.get(), QStringLiteral("chkApuestasExactas"))->setChecked(true);
+        TitulosDeProceso titulos;
+        qApp->installEventFilter(&titulos);
+        Calcular();
+        qApp->removeEventFilter(&titulos);
+        QVERIFY(buzon_->mensajes.isEmpty());
+        QVERIFY2(titulos.vistos.contains(QStringLiteral("Ajustando Apuestas ...")), qPrintable(titulos.vistos.join(u'|')));
+        QCOMPARE(Texto("txtApuestasReducidas"), QStringLiteral("40"));
+        QCOMPARE(estado_->NumApuestasReducidas, int32_t(40));
+    }
+
+    void idiomaIdaYVuelta()
+    {
+        Marcar({1, 2, 3, 4, 5, 6, 7}, {1, 2, 3});
+        const QMap<QString, QString> espanol = Textos();
+        QVERIFY(espanol.size() > 150);
+
+        Pulsar(ventana_.get(), QStringLiteral("imgInglaterra"));
+        QCOMPARE(estado_->Idioma, int16_t(2));
+        const QMap<QString, QString> ingles = Textos();
+        QCOMPARE(ingles.keys(), espanol.keys());
+        const QList<std::pair<QString, QString>> muestras = {
+            {QStringLiteral("menuArchivo#"), QStringLiteral("&File")},
+            {QStringLiteral("menuSalir#"), QStringLiteral("Exit")},
+            {QStringLiteral("menuCambiarPrecioApuesta#"), QStringLiteral("Change Ticket Prize")},
+            {QStringLiteral("lblCalcular#"), QStringLiteral("    Generate")},
+            {QStringLiteral("lblCalcular?"), QStringLiteral("Generate Combination")},
+            {QStringLiteral("lblFiltro_0#"), QStringLiteral("1.Low & High numbers")},
+            {QStringLiteral("lblFiltro_11#"), QStringLiteral("12.Percentages")},
+            {QStringLiteral("lblTitApuestasCondicionadas#"), QStringLiteral("Filtered tickets .......:")},
+            {QStringLiteral("imgINIFila_8?"), QStringLiteral("Unmark/Mark this row")},
+            {QStringLiteral("lblNumeroELiminadas_3?"), QStringLiteral("Filter tickets")},
+            {QStringLiteral("cmdAlazar#"), QStringLiteral("Rand")},
+            {QStringLiteral("lblTipoCombinacion#"), QStringLiteral("7 Numbers and 3 Stars")},
+            {QStringLiteral("lbltituloProgress#"), QStringLiteral("Saving please wait ...")},
+            {QStringLiteral("optTipo_1#"), QStringLiteral("Porcentaje")},   // the same in both languages
+            {QStringLiteral("txtApuestasIniciales#"), QStringLiteral("21")},
+        };
+        for (const auto& [clave, texto] : muestras) QCOMPARE(ingles.value(clave), texto);
+        int cambiados = 0;
+        for (auto it = espanol.cbegin(); it != espanol.cend(); ++it) cambiados += ingles.value(it.key()) != it.value();
+        QVERIFY2(cambiados > 100, qPrintable(QString::number(cambiados)));
+
+        // Kept in the configuration file, and read back by the next start.
+        const Configuracion leida = LeerConfiguracion(RutaConfiguracion(), QLocale());
+        QVERIFY(leida.IdiomaAplicado);
+        QCOMPARE(leida.Idioma, int16_t(2));
+        {
+            EstadoTrabajo otroEstado;
+            ConfiguracionFiltros otrosFiltros;
+            frmPrincipal otra(otroEstado, otrosFiltros, RutaConfiguracion());
+            QCOMPARE(otroEstado.Idioma, int16_t(2));
+            QCOMPARE(Control<QLabel>(&otra, QStringLiteral("lblTitNumeros"))->text(), QStringLiteral("Numbers"));
+        }
+
+        Pulsar(ventana_.get(), QStringLiteral("imgEspana"));
+        QCOMPARE(estado_->Idioma, int16_t(1));
+        QCOMPARE(Textos(), espanol);
+        QCOMPARE(LeerConfiguracion(RutaConfiguracion(), QLocale()).Idioma, int16_t(1));
+    }
+
+    void cierre_data()
+    {
+        QTest::addColumn<bool>("cambios");
+        QTest::addColumn<bool>("porMenu");
+        QTest::addColumn<bool>("respuesta");
+        QTest::addColumn<bool>("cierra");
+        QTest::newRow("sin cambios") << false << false << false << true;
+        QTest::newRow("sin cambios, Salir") << false << true << false << true;
+        QTest::newRow("cambios, No") << true << false << false << false;
+        QTest::newRow("cambios, Sí") << true << false << true << true;
+        QTest::newRow("cambios, Salir, No") << true << true << false << false;
+        QTest::newRow("cambios, Salir, Sí") << true << true << true << true;
+    }
+
+    void cierre()
+    {
+        QFETCH(bool, cambios);
+        QFETCH(bool, porMenu);
+        QFETCH(bool, respuesta);
+        QFETCH(bool, cierra);
+        if (cambios) QTest::mouseClick(Numero(7), Qt::LeftButton);
+        buzon_->respuesta = respuesta;
+        if (porMenu) ventana_->findChild<QAction*>(QStringLiteral("menuSalir"))->trigger();
+        else ventana_->close();
+        QCOMPARE(ventana_->isVisible(), !cierra);
+        QCOMPARE(buzon_->mensajes.size(), cambios ? 1 : 0);
+        if (cambios) {
+            QCOMPARE(buzon_->mensajes[0].texto, Mensaje(39, 1));
+            QCOMPARE(buzon_->mensajes[0].icono, IconoMensaje::Pregunta);
+            QVERIFY(buzon_->mensajes[0].siNo);
+        }
+    }
+
+    void precioDeLaApuesta()
+    {
+        Marcar({1, 2, 3, 4, 5, 6, 7}, {1, 2, 3});
+        Calcular();   // 21 bets, 3 pairs
+        // The dialog through the menu, answered as soon as it shows.
+        std::function<void()> responder = [&responder] {
+            auto* dialogo = qobject_cast<frmCambiarPrecioApuesta*>(QApplication::activeModalWidget());
+            if (!dialogo) {
+                QTimer::singleShot(10, responder);
+                return;
+            }
+            Control<QLineEdit>(dialogo, QStringLiteral("txtPrecioporApuesta"))->setText(QStringLiteral("1.4"));
+            Pulsar(dialogo, QStringLiteral("cmdMas"));
+            Pulsar(dialogo, QStringLiteral("cmdVolver"));
+        };
+        QTimer::singleShot(0, responder);
+        ventana_->findChild<QAction*>(QStringLiteral("menuCambiarPrecioApuesta"))->trigger();
+        QCOMPARE(estado_->PrecioApuesta, 1.5);
+        QCOMPARE(Texto("txtApuestasReducidas"), QStringLiteral("21"));   // counts unchanged
+        QCOMPARE(Ayuda("txtApuestasIniciales"), QStringLiteral("31.50 Euros"));
+        QCOMPARE(Ayuda("txtApuestasReducidas"), QStringLiteral("31.50 Euros"));
+        QCOMPARE(Ayuda("txtTOTALReducidasAUX"), QStringLiteral("94.50 Euros"));
+        const Configuracion leida = LeerConfiguracion(RutaConfiguracion(), QLocale());
+        QCOMPARE(leida.PrecioApuesta, 1.5);
+
+        // 1,000 bets at 1.5.
+        Pulsar(ventana_.get(), QStringLiteral("imgININumeros"));
+        Marcar({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}, {});
+        Escribir("txtPorcentaje", QStringLiteral("33"));
+        Calcular();   // 3003 conditioned, 33 % = 990.99 -> 991
+        QCOMPARE(Texto("txtApuestasReducidas"), QStringLiteral("991"));
+        ventana_->AplicarPrecio(1.5);
+        QCOMPARE(Ayuda("txtApuestasCondicionadas"), QStringLiteral("4,504.50 Euros"));
+    }
+
+    void comandosPendientesSiguenDeshabilitados()
+    {
+        const QStringList pendientes = {
+            QStringLiteral("imgGarantias"), QStringLiteral("imgEscrutador"), QStringLiteral("imgAnalisis"),
+            QStringLiteral("imgSistemasPropios"), QStringLiteral("imgImprimir"), QStringLiteral("imgAyuda"),
+            QStringLiteral("cmdGeneradorApuestas"), QStringLiteral("cmdImprimirInformeApuestas")};
+        const QStringList menus = {QStringLiteral("menuEscrutador"), QStringLiteral("menuAlgebra"),
+                                   QStringLiteral("menuManual"), QStringLiteral("menuAcercade")};
+        auto comprobar = [&] {
+            for (const QString& n : pendientes) QVERIFY2(!Control<QWidget>(ventana_.get(), n)->isEnabled(), qPrintable(n));
+            for (const QString& n : menus) QVERIFY2(!Control<QAction>(ventana_.get(), n)->isEnabled(), qPrintable(n));
+            for (const char* n : {"menuCalcularCombinacion", "menuSalir", "menuCambiarPrecioApuesta"})
+                QVERIFY(Control<QAction>(ventana_.get(), QString::fromLatin1(n))->isEnabled());
+            for (const char* n : {"imgCalcular", "lblCalcular", "imgEspana", "imgInglaterra", "imgDesactivarFiltros"})
+                QVERIFY(Control<QWidget>(ventana_.get(), QString::fromLatin1(n))->isEnabled());
+        };
+        comprobar();
+        Marcar({1, 2, 3, 4, 5, 6}, {1, 2});
+        Calcular();
+        comprobar();   // unlocking after a calculation leaves them disabled
+    }
+
+    void nombreDeFiltroAbreSuDialogo()
+    {
+        // Filter 4 opens on its first page whatever page it was left on; an
+        // edit in the dialog ticks the filter's box; the set-up counts as changed.
+        filtros_->BloqueGrupos = 7;
+        estado_->BaseGuardada = true;
+        QString abierto;
+        int16_t pagina = 0;
+        std::function<void()> responder = [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal) {
+                QTimer::singleShot(10, responder);
+                return;
+            }
+            abierto = modal->objectName();
+            pagina = filtros_->BloqueGrupos;
+            Pulsar(modal, QStringLiteral("cmdVolver"));
+        };
+        QTimer::singleShot(0, responder);
+        Pulsar(ventana_.get(), Nombre("lblFiltro", 3));
+        QCOMPARE(abierto, QStringLiteral("frmFiltroGRUPOS"));
+        QCOMPARE(pagina, int16_t{1});
+        QVERIFY(!estado_->BaseGuardada);
+        QVERIFY(buzon_->mensajes.isEmpty());
+    }
+
+    void resaltadoYMarcos()
+    {
+        auto* filtro = Control<QLabel>(ventana_.get(), Nombre("lblFiltro", 3));
+        QEnterEvent entrada(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+        QApplication::sendEvent(filtro, &entrada);
+        for (int k = 0; k < 12; ++k) {
+            auto* l = Control<QLabel>(ventana_.get(), Nombre("lblFiltro", k));
+            QCOMPARE(l->font().underline(), k == 3);
+            QCOMPARE(l->palette().color(QPalette::WindowText), k == 3 ? QColor(0, 0, 192) : QColor(0, 0, 128));
+        }
+        QEvent salida(QEvent::Leave);
+        QApplication::sendEvent(filtro, &salida);
+        QVERIFY(!filtro->font().underline());
+
+        for (const char* n : {"imgCalcular", "imgEspana", "lblCalcular"}) {
+            auto* imagen = Control<ImagenBoton>(ventana_.get(), QString::fromLatin1(n));
+            QVERIFY(!imagen->MarcoVisible());
+            QApplication::sendEvent(imagen, &entrada);
+            QVERIFY(imagen->MarcoVisible());
+            QApplication::sendEvent(imagen, &salida);
+            QVERIFY(!imagen->MarcoVisible());
+        }
+        // A disabled picture shows no frame.
+        auto* pendiente = Control<ImagenBoton>(ventana_.get(), QStringLiteral("imgGarantias"));
+        QVERIFY(!pendiente->isEnabled());
+        QApplication::sendEvent(pendiente, &entrada);
+        QVERIFY(!pendiente->MarcoVisible());
+    }
+
+    void desactivarFiltros()
+    {
+        for (int k : {0, 4, 9}) Control<QCheckBox>(ventana_.get(), Nombre("chkFiltros", k))->setChecked(true);
+        filtros_->Altos[2] = 1;
+        Pulsar(ventana_.get(), QStringLiteral("imgDesactivarFiltros"));
+        for (int k = 0; k < 12; ++k) QVERIFY(!Control<QCheckBox>(ventana_.get(), Nombre("chkFiltros", k))->isChecked());
+        QCOMPARE(filtros_->Altos[2], uint8_t(1));   // the settings stay
+    }
+};
+
+QTEST_MAIN(PruebaPrincipal)
+#include "test_frmPrincipal.moc"
