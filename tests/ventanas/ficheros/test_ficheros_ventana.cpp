@@ -186,11 +186,11 @@ private slots:
     void filtrosDeLosDialogos()
     {
         QCOMPARE(FiltrosQt(QStringLiteral("Fichero BASE (*.XML)|*.XML|Todos los archivos (*.*)|*.*|")),
-                 (QStringList{QStringLiteral("Fichero BASE (*.XML *.xml)"), QStringLiteral("Todos los archivos (*)")}));
+                 (QStringList{QStringLiteral("Fichero BASE (*.xml *.XML)"), QStringLiteral("Todos los archivos (*)")}));
         QCOMPARE(FiltrosQt(QStringLiteral("Files (*.TXT)|*.TXT|Files (*.ASC)|*.ASC|All Files (*.*)|*.*|")),
-                 (QStringList{QStringLiteral("Files (*.TXT *.txt)"), QStringLiteral("Files (*.ASC *.asc)"),
+                 (QStringList{QStringLiteral("Files (*.txt *.TXT)"), QStringLiteral("Files (*.asc *.ASC)"),
                               QStringLiteral("All Files (*)")}));
-        QCOMPARE(FiltrosQt(QStringLiteral("Dos (*.a;*.B)|*.a;*.B|")), QStringList{QStringLiteral("Dos (*.a *.A *.B *.b)")});
+        QCOMPARE(FiltrosQt(QStringLiteral("Dos (*.a;*.B)|*.a;*.B|")), QStringList{QStringLiteral("Dos (*.a *.A *.b *.B)")});
         QCOMPARE(CortarEnNulo(QStringLiteral("abc")), QStringLiteral("abc"));
         QCOMPARE(CortarEnNulo(QString::fromUtf16(u"/a/b.txt\0basura", 15)), QStringLiteral("/a/b.txt"));
 
@@ -479,9 +479,9 @@ private slots:
         QCOMPARE(C<QComboBox>("cboTipoReduccionEstrellas")->currentIndex(), 3);
         QCOMPARE(estado_->NumApuestasFichero, 1);
         QCOMPARE(estado_->ApuestasFichero.Filas(), 1u);
-        QCOMPARE(estado_->ApuestasReducidas.Filas(), 1u);
-        QCOMPARE(std::vector<uint8_t>(estado_->ApuestasReducidas.Fila(0), estado_->ApuestasReducidas.Fila(0) + 7),
-                 (std::vector<uint8_t>{1, 2, 3, 4, 5, 0, 0}));
+        // The imported bets are no final bets: those come, with stars, from the next calculation.
+        QVERIFY(estado_->ApuestasReducidas.Vacia());
+        QCOMPARE(C<QLineEdit>("txtApuestasReducidas")->text(), QStringLiteral("0"));
         QCOMPARE(estado_->NumerosMarcados, (std::vector<uint8_t>{1, 2, 3, 4, 5}));
         QCOMPARE(C<QLineEdit>("txtApuestasIniciales")->text(), QStringLiteral("1"));
         QCOMPARE(C<QLineEdit>("txtApuestasCondicionadas")->text(), QStringLiteral("1"));
@@ -562,7 +562,8 @@ private slots:
         QVERIFY(visor);
         QCOMPARE(visor->Ruta(), RutaInforme(QStringLiteral("TORVESA_APUESTAS.txt")));
         const QString mostrado = Control<QPlainTextEdit>(visor, QStringLiteral("txtInforme"))->toPlainText();
-        QVERIFY2(mostrado.startsWith(QStringLiteral("0204060810*0305")), qPrintable(mostrado.left(40)));
+        QVERIFY2(mostrado.startsWith(QStringLiteral("Apuestas: 63   Precio: 157.50 Euros\n\n 1. 02 04 06 08 10 + 03 05\n")),
+                 qPrintable(mostrado.left(80)));
         QCOMPARE(Leer(visor->Ruta()), TextoApuestas(estado_->ApuestasReducidas, FormatoJunto, SeparadorAsterisco));
     }
 
