@@ -10,7 +10,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QStandardPaths>
@@ -22,6 +21,7 @@
 #include <functional>
 #include <memory>
 
+#include "AyudasCapturas.h"
 #include "motor/EstadoTrabajo.h"
 #include "motor/filtros/ConfiguracionFiltros.h"
 #include "nucleo/Configuracion.h"
@@ -29,29 +29,6 @@
 #include "ventanas/principal/frmPrincipal.h"
 
 namespace {
-
-template <typename T>
-T* Control(QWidget* ventana, const QString& nombre)
-{
-    T* c = ventana->findChild<T*>(nombre);
-    if (!c) {
-        std::fprintf(stderr, "missing control %s\n", qPrintable(nombre));
-        std::exit(2);
-    }
-    return c;
-}
-
-void Pulsar(QWidget* ventana, const QString& nombre)
-{
-    QTest::mouseClick(Control<QWidget>(ventana, nombre), Qt::LeftButton);
-}
-
-bool Guardar(QWidget* w, const QString& ruta)
-{
-    const bool ok = w->grab().save(ruta);
-    std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(ruta));
-    return ok;
-}
 
 // Grabs the next modal window of type T once it shows, then `cerrar` closes it.
 template <typename T>
@@ -105,10 +82,7 @@ int main(int argc, char* argv[])
     for (int e : {2, 6, 9}) Pulsar(&ventana, QStringLiteral("lblEstrella_%1").arg(e - 1));
     Pulsar(&ventana, QStringLiteral("optTipo_1"));
     Pulsar(&ventana, QStringLiteral("lblCalcular"));
-    QElapsedTimer reloj;
-    reloj.start();
-    while (ventana.Calculando() && reloj.elapsed() < 60000) QTest::qWait(10);
-    if (ventana.Calculando()) return 4;
+    if (!Esperar([&] { return !ventana.Calculando(); }, 60000)) return 4;
 
     bool ok = true;
     Pulsar(&ventana, QStringLiteral("cmdVerenBlocdeNotas"));

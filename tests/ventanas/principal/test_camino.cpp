@@ -31,6 +31,7 @@
 #include <set>
 
 #include "AyudasFiltros.h"
+#include "AyudasPrincipal.h"
 #include "motor/EstadoTrabajo.h"
 #include "motor/filtros/ConfiguracionFiltros.h"
 #include "nucleo/Configuracion.h"
@@ -52,31 +53,7 @@ namespace {
 
 constexpr int kEspera = 300000;   // generous: sanitizer builds on a shared machine
 
-bool EscribirFichero(const QString& ruta, const QByteArray& datos)
-{
-    QFile f(ruta);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(datos) == datos.size();
-}
-
-QByteArray LeerFichero(const QString& ruta)
-{
-    QFile f(ruta);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// Chooses a layout in the save options as soon as they show, and continues.
-void ContestarOpciones(int formato, int separador)
-{
-    QTimer::singleShot(0, [formato, separador] {
-        auto* d = qobject_cast<frmOpcionesGuardar*>(QApplication::activeModalWidget());
-        if (!d) return;
-        Control<QComboBox>(d, QStringLiteral("cboFormatoNumero"))->setCurrentIndex(formato);
-        Control<QComboBox>(d, QStringLiteral("cboSeparacionEstrellas"))->setCurrentIndex(separador);
-        QTest::mouseClick(Control<QWidget>(d, QStringLiteral("cmdContinuar")), Qt::LeftButton);
-    });
-}
-
-// Waits for the next real modal widget of type T, hands it to `mirar`, and leaves it with `cerrar`.
+// Waits for the next real modal widget of type T and hands it to `mirar`, which closes it.
 template <typename T>
 void AlAbrirse(std::function<void(T*)> mirar)
 {
@@ -132,20 +109,11 @@ private:
         for (int n : numeros) QTest::mouseClick(Numero(n), Qt::LeftButton);
         for (int e : estrellas) QTest::mouseClick(Estrella(e), Qt::LeftButton);
     }
-    void Calcular()
-    {
-        QSignalSpy fin(ventana_.get(), &frmPrincipal::calculoTerminado);
-        QTest::mouseClick(C("lblCalcular"), Qt::LeftButton);
-        if (ventana_->Calculando()) QVERIFY(fin.wait(kEspera));
-        QVERIFY(!ventana_->Calculando());
-    }
+    void Calcular() { PulsarYEsperar(ventana_.get(), "lblCalcular", &frmPrincipal::calculoTerminado); }
     void Importar(const QString& ruta)
     {
         dialogos_->respuestas.push_back(ruta);
-        QSignalSpy fin(ventana_.get(), &frmPrincipal::importacionTerminada);
-        QTest::mouseClick(C("cmdDesdeFichero"), Qt::LeftButton);
-        if (fin.isEmpty()) QVERIFY(fin.wait(kEspera));
-        QVERIFY(!ventana_->Calculando());
+        PulsarYEsperar(ventana_.get(), "cmdDesdeFichero", &frmPrincipal::importacionTerminada);
     }
     // Every bet of the percentage target, 100 %: the cut keeps all conditioned bets.
     void TodoElSistema() { QTest::mouseClick(C("optTipo_1"), Qt::LeftButton); }
