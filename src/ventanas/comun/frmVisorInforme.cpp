@@ -1,6 +1,7 @@
 #include "ventanas/comun/frmVisorInforme.h"
 
 #include <QDesktopServices>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QHBoxLayout>
@@ -8,6 +9,10 @@
 #include <QPushButton>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include "nucleo/Mensaje.h"
+#include "nucleo/informes/FicheroInforme.h"
+#include "ventanas/comun/CajaMensaje.h"
 
 frmVisorInforme::frmVisorInforme(const QString& ruta, const QString& texto, int idioma, QWidget* padre)
     : QDialog(padre), ruta_(ruta)
@@ -44,4 +49,22 @@ frmVisorInforme::frmVisorInforme(const QString& ruta, const QString& texto, int 
 
     const QFontMetrics fm(txtInforme->font());
     resize(fm.horizontalAdvance(QString(72, u'0')) + 60, fm.lineSpacing() * 36 + 60);
+}
+
+frmVisorInforme* EscribirYMostrarInforme(QWidget* padre, int idioma, const QString& nombre, const QString& texto)
+{
+    QString error;
+    if (!EscribirInforme(nombre, texto, &error)) {
+        CajaMensaje::Error(padre, Mensaje(8, idioma) + QStringLiteral(" (") + error + u')');
+        return nullptr;
+    }
+    // The viewer shows the file as it now stands on disk.
+    QFile fichero(RutaInforme(nombre));
+    if (!fichero.open(QIODevice::ReadOnly)) {
+        CajaMensaje::Error(padre, Mensaje(8, idioma) + QStringLiteral(" (") + fichero.errorString() + u')');
+        return nullptr;
+    }
+    auto* visor = new frmVisorInforme(fichero.fileName(), QString::fromUtf8(fichero.readAll()), idioma, padre);
+    visor->show();
+    return visor;
 }

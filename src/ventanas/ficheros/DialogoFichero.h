@@ -39,6 +39,14 @@ QString AbrirFicheroDialogo();
 // Shows the save dialog (it asks before replacing a file); the chosen path or an empty text.
 QString GuardarFicheroDialogo();
 
+// The filter list of bet files ("Ficheros de Apuestas (*.TXT)|*.TXT|..." or
+// its English form), as every window that opens or saves bets offers it.
+QString FiltroApuestas(int idioma);
+
+// Fills the record for one call: owner, filter list (index 1), title and the
+// proposed name (save only); one file at a time.
+void PrepararDialogo(QWidget* propietario, const QString& filtro, const QString& titulo, const QString& nombre = {});
+
 // The text before its first NUL, or the whole text when it holds none.
 QString CortarEnNulo(const QString& texto);
 
