@@ -13,8 +13,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <cstring>
-#include <new>
 
 #include "motor/EstadoTrabajo.h"
 #include "motor/comprobacion/sorteoAlAzar.h"
@@ -132,21 +130,12 @@ void frmEscrutar::showEvent(QShowEvent* evento)
     if (mostrada_ || evento->spontaneous()) return;
     mostrada_ = true;
     PonerTextos();
+    // Without final bets the window takes mode 1 and waits for a file; mode 0 stays disabled.
     conApuestasPrincipal_ = ApuestasATRATAR_ > 0;
-    if (conApuestasPrincipal_) optModo_[0]->setChecked(true);
+    optModo_[conApuestasPrincipal_ ? 0 : 1]->setChecked(true);
     MarcarSorteoGuardado();
-    if (!conApuestasPrincipal_ || optModo_[1]->isChecked()) {
-        if (!optModo_[1]->isChecked()) {
-            optModo_[1]->setChecked(true);
-            CambiarModo(1);
-        }
-        cmdDesdeFichero_->setEnabled(true);
-        txtFicheroASCII_->setEnabled(true);
-        optModo_[0]->setEnabled(false);
-        return;
-    }
-    txtApuCombinacionActual_->setText(FormatoCuenta(ApuestasATRATAR_));
-    CambiarModo(0);
+    if (conApuestasPrincipal_) txtApuCombinacionActual_->setText(FormatoCuenta(ApuestasATRATAR_));
+    CambiarModo(conApuestasPrincipal_ ? 0 : 1);
 }
 
 bool frmEscrutar::ModoActualConApuestas() const
@@ -269,24 +258,20 @@ void frmEscrutar::AlAzar()
 
 // --- Bets and modes -----------------------------------------------------------
 
-bool frmEscrutar::CargarApuestasEscrutar()
+void frmEscrutar::CargarApuestasEscrutar()
 {
+    // The sources stay as they are while the window is open (the main window
+    // waits for it; an import replaces the imported table whole), so the bets
+    // under scrutiny are the source itself rather than a copy of 15 MB.
     const bool modo1 = optModo_[1]->isChecked();
-    const MatrizBytes& origen = modo1 ? importados_.tabla : estado_.ApuestasReducidas;
+    std::shared_ptr<const MatrizBytes> origen =
+        modo1 ? importados_.tabla
+              : std::shared_ptr<const MatrizBytes>(std::shared_ptr<const MatrizBytes>(), &estado_.ApuestasReducidas);
+    if (!origen) origen = std::make_shared<const MatrizBytes>(7);
     const int64_t pedidas = LeerCuenta((modo1 ? txtApuCombinacionNueva_ : txtApuCombinacionActual_)->text());
-    const std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(std::max<int64_t>(0, pedidas)), origen.Filas());
-    try {
-        MatrizBytes copia(7);
-        copia.Redimensionar(n);
-        const int ancho = std::min(7, origen.Ancho());
-        for (std::size_t b = 0; b < n; ++b) std::memcpy(copia.Fila(b), origen.Fila(b), static_cast<std::size_t>(ancho));
-        ApuestasEscrutar_ = std::move(copia);
-    } catch (const std::bad_alloc&) {
-        CajaMensaje::Error(this, QStringLiteral("ERROR: Out of memory"));
-        return false;
-    }
+    const auto n = std::min<std::size_t>(static_cast<std::size_t>(std::max<int64_t>(0, pedidas)), origen->Filas());
+    ApuestasEscrutar_ = std::move(origen);
     ApuestasATRATAR_ = static_cast<int32_t>(n);
-    return true;
 }
 
 void frmEscrutar::CambiarModo(int indice)
@@ -306,21 +291,20 @@ void frmEscrutar::CambiarModo(int indice)
     txtFicheroASCII_->clear();
     txtFicheroASCII_->setToolTip(QString());
     if (modo0) {
-        if (!CargarApuestasEscrutar()) {
-            HabilitarControles(false);
-            findChild<QWidget*>(QStringLiteral("cmdVolver"))->setEnabled(true);
-            return;
-        }
+        CargarApuestasEscrutar();
     } else {
         ApuestasATRATAR_ = 0;
-        ApuestasEscrutar_ = MatrizBytes(7);
+        ApuestasEscrutar_ = std::make_shared<const MatrizBytes>(7);
     }
     // The marks take the colours of the mode.
     for (CeldaSorteo* c : lblNumero_)
         if (c->Marcado()) c->Marcar(FondoNumero(c->Valor()));
     for (CeldaSorteo* c : lblEstrella_)
         if (c->Marcado()) c->Marcar(FondoEstrella(c->Valor()));
-    EscrutarApuestas();
+    if (!EscrutarApuestas()) {   // an incomplete draw: the new bets are shown without hits
+        HabilitarControles(true);
+        MostrarBoleto(1);
+    }
 }
 
 void frmEscrutar::HabilitarControles(bool h)
@@ -379,18 +363,12 @@ void frmEscrutar::ImportacionLeida()
         RestaurarTrasFallo();
         return;
     }
-    importados_.tabla = std::move(r.tabla);
+    importados_.tabla = std::make_shared<const MatrizBytes>(std::move(r.tabla));
     importados_.apuestas = r.apuestas;
     lectura_.reset();
     anteriores_ = Importados{};
     txtApuCombinacionNueva_->setText(FormatoCuenta(importados_.apuestas));
-    ApuestasATRATAR_ = importados_.apuestas;
-    if (!CargarApuestasEscrutar()) {
-        importados_ = Importados{};
-        txtApuCombinacionNueva_->setText(QStringLiteral("0"));
-        ApuestasATRATAR_ = 0;
-        ApuestasEscrutar_ = MatrizBytes(7);
-    }
+    CargarApuestasEscrutar();
     // The new bets are not the main window's system.
     for (CeldaSorteo* c : lblNumero_)
         if (c->Marcado()) c->Marcar(colores::kRojoClaro);
@@ -412,8 +390,7 @@ void frmEscrutar::RestaurarTrasFallo()
     txtApuCombinacionNueva_->setText(FormatoCuenta(importados_.apuestas));
     txtFicheroASCII_->setText(importados_.nombre);
     txtFicheroASCII_->setToolTip(importados_.ruta);
-    ApuestasATRATAR_ = importados_.apuestas;
-    if (!CargarApuestasEscrutar()) ApuestasATRATAR_ = 0;
+    CargarApuestasEscrutar();
     escrutarTrasImportar_ = true;
     if (!EscrutarApuestas()) {
         escrutarTrasImportar_ = false;
@@ -441,7 +418,7 @@ bool frmEscrutar::EscrutarApuestas()
     etapa_ = Etapa::Escrutando;
     enCurso_ = std::make_shared<ResultadoEscrutinio>();
     auto resultado = enCurso_;
-    const MatrizBytes* apuestas = &ApuestasEscrutar_;   // left alone while the work runs (controls disabled)
+    const std::shared_ptr<const MatrizBytes> apuestas = ApuestasEscrutar_;
     const std::size_t filas = static_cast<std::size_t>(std::max(0, ApuestasATRATAR_));
     const Sorteo sorteo = estado_.CombinacionGanadora;
     const ProgresoCallback progreso = trabajo_->Callback();
@@ -520,8 +497,8 @@ void frmEscrutar::MostrarBoleto(int t)
     const Sorteo& s = estado_.CombinacionGanadora;
     for (int i = 0; i < filas; ++i) {
         const std::size_t b = static_cast<std::size_t>(primera + i);
-        if (b >= ApuestasEscrutar_.Filas()) break;
-        const uint8_t* a = ApuestasEscrutar_.Fila(b);
+        if (b >= ApuestasEscrutar_->Filas()) break;
+        const uint8_t* a = ApuestasEscrutar_->Fila(b);
         for (int p = 0; p < 7; ++p) {
             QLabel* c = lblColumna_[7 * i + p];
             const bool estrella = p >= 5;

@@ -66,8 +66,9 @@ public:
 
     // --- What the window holds ---
     int32_t ApuestasATRATAR() const { return ApuestasATRATAR_; }
-    // The bets under scrutiny: ApuestasATRATAR() rows of 7 (numbers, stars).
-    const MatrizBytes& ApuestasEscrutar() const { return ApuestasEscrutar_; }
+    // The bets under scrutiny: the first ApuestasATRATAR() rows, 7 positions
+    // each (numbers, stars). Valid until the next change of mode or import.
+    const MatrizBytes& ApuestasEscrutar() const { return *ApuestasEscrutar_; }
     // Hits of the bets of the last scrutiny and its class counts.
     const ResultadoEscrutinio& Resultado() const { return resultado_; }
     int BoletoActual() const { return BoletoActual_; }
@@ -79,9 +80,10 @@ public:
     // Rebuilds CombinacionGanadora from the marks; true when 5 numbers and 2
     // stars are marked, or nothing at all.
     bool LeerSorteo();
-    // Copies the first bets of the mode's source into ApuestasEscrutar; false
-    // (after "ERROR: " and the description) on failure.
-    bool CargarApuestasEscrutar();
+    // Takes the mode's source as the bets under scrutiny (the main window's
+    // final bets, or the imported ones) and its first n bets, n being the
+    // mode's count box, as ApuestasATRATAR.
+    void CargarApuestasEscrutar();
     // Starts the scrutiny; false (after message 62) when the draw is incomplete.
     bool EscrutarApuestas();
     void MostrarBoleto(int boleto);
@@ -133,7 +135,7 @@ private:
     int32_t ApuestasATRATAR_ = 0;
     bool conApuestasPrincipal_ = false;   // the main window had final bets when the window was shown
     std::array<bool, 13> estrellasPrincipal_{};
-    MatrizBytes ApuestasEscrutar_{7};
+    std::shared_ptr<const MatrizBytes> ApuestasEscrutar_ = std::make_shared<const MatrizBytes>(7);
     ResultadoEscrutinio resultado_;
     int BoletoActual_ = 1;
     bool mostrada_ = false;
@@ -142,7 +144,7 @@ private:
     // The imported bets of mode 1, and what the import before them left (kept
     // when a new import fails, so a broken file loses nothing).
     struct Importados {
-        MatrizBytes tabla{7};
+        std::shared_ptr<const MatrizBytes> tabla;
         int32_t apuestas = 0;
         QString nombre;
         QString ruta;

@@ -323,6 +323,26 @@ private slots:
         QCOMPARE(Resumen()[21], QStringLiteral("De 0 + 0 :  -"));
     }
 
+    void abrirConUnSorteoIncompleto()
+    {
+        // A draw of four numbers (from a base): message 62 on opening, the bets shown without
+        // hits, the window usable.
+        DoceApuestas();
+        estado_->CombinacionGanadora = {1, 11, 21, 31, 0, 1, 3};
+        Abrir(12, false);
+        QCOMPARE(buzon_->mensajes.size(), 1);
+        QCOMPARE(buzon_->mensajes[0].texto, Mensaje(62, 1));
+        QCOMPARE(Etiqueta(Nombre("lblColumna", 0))->text(), QStringLiteral("01"));
+        QVERIFY(Etiqueta(Nombre("lblAciertosN", 0))->text().isEmpty());
+        for (const char* n : {"cmdEscrutar", "cmdAlazar", "cmdVolver", "cmdAvanzar", "optModo_0", "optModo_1"})
+            QVERIFY2(W(n)->isEnabled(), n);
+        QTest::mouseClick(Numero(45), Qt::LeftButton);
+        buzon_->mensajes.clear();
+        Escrutar();
+        QVERIFY(buzon_->mensajes.isEmpty());
+        QCOMPARE(Etiqueta(Nombre("lblAciertosN", 0))->text(), QStringLiteral("4"));
+    }
+
     void coloresDeLasMarcasYSorteoGuardado()
     {
         // The main window's system: numbers 1..10 (NumerosMarcados) and stars 1, 2.
