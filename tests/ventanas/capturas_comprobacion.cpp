@@ -78,7 +78,7 @@ int main(int argc, char* argv[])
             escrutar.setEstrellasPrincipal(o.estrellas);
             QSignalSpy fin(&escrutar, &frmEscrutar::escrutinioTerminado);
             escrutar.show();
-            if (!QTest::qWaitForWindowExposed(&escrutar) || !fin.wait(20000)) return 3;
+            if (!QTest::qWaitForWindowExposed(&escrutar) || (escrutar.Ocupada() && !fin.wait(20000))) return 3;
             // Fix one number (right click) to show its frame, and go to the second ticket.
             QTest::mouseClick(escrutar.findChild<QWidget*>(QStringLiteral("lblNumero_14")), Qt::RightButton);
             Pulsar(&escrutar, QStringLiteral("cmdAvanzar"));

@@ -101,7 +101,6 @@ void frmAnalisis::Construir()
         estrellas->addWidget(titulo, fila, 2 * columna);
         estrellas->addWidget(lblE_[static_cast<std::size_t>(s - 1)], fila, 2 * columna + 1);
     }
-    estrellas->setColumnStretch(6, 1);
 
     cmdSwitch_ = new QPushButton(QStringLiteral("%"), this);
     cmdSwitch_->setObjectName(QStringLiteral("cmdSwitch"));
@@ -158,7 +157,10 @@ void frmAnalisis::Construir()
     izquierda->addLayout(numeros);
     izquierda->addSpacing(10);
     izquierda->addLayout(tituloEstrellas);
-    izquierda->addLayout(estrellas);
+    auto* filaEstrellas = new QHBoxLayout;
+    filaEstrellas->addLayout(estrellas);
+    filaEstrellas->addStretch(1);
+    izquierda->addLayout(filaEstrellas);
     izquierda->addStretch(1);
     auto* cuerpo = new QHBoxLayout;
     cuerpo->addLayout(izquierda);
