@@ -42,6 +42,20 @@ void Pintar(QLabel* l, const QColor& fondo, const QColor& texto = colores::kText
     l->setPalette(p);
 }
 
+// A click on a grid cell: a marked cell is unmarked; an unmarked one is marked
+// on `fondo` while fewer than `maximo` cells of its grid are marked.
+template <std::size_t N>
+void AlternarMarca(const std::array<CeldaSorteo*, N>& celdas, int indice, int maximo, const QColor& fondo)
+{
+    CeldaSorteo* c = celdas[static_cast<std::size_t>(indice)];
+    if (c->Marcado()) {
+        c->Desmarcar();
+        return;
+    }
+    const auto marcadas = std::count_if(celdas.begin(), celdas.end(), [](const CeldaSorteo* x) { return x->Marcado(); });
+    if (marcadas < maximo) c->Marcar(fondo);
+}
+
 // The background of a row's two hit labels.
 QColor FondoAciertos(int numeros, int estrellas)
 {
@@ -195,13 +209,7 @@ bool frmEscrutar::LeerSorteo()
 
 void frmEscrutar::PulsarNumero(int indice)
 {
-    CeldaSorteo* c = lblNumero_[indice];
-    if (c->Marcado()) {
-        c->Desmarcar();
-    } else {
-        const auto marcados = std::count_if(lblNumero_.begin(), lblNumero_.end(), [](auto* x) { return x->Marcado(); });
-        if (marcados < 5) c->Marcar(FondoNumero(indice + 1));
-    }
+    AlternarMarca(lblNumero_, indice, 5, FondoNumero(indice + 1));
     LeerSorteo();
 }
 
@@ -218,13 +226,7 @@ void frmEscrutar::FijarNumero(int indice)
 
 void frmEscrutar::PulsarEstrella(int indice)
 {
-    CeldaSorteo* c = lblEstrella_[indice];
-    if (c->Marcado()) {
-        c->Desmarcar();
-    } else {
-        const auto marcadas = std::count_if(lblEstrella_.begin(), lblEstrella_.end(), [](auto* x) { return x->Marcado(); });
-        if (marcadas < 2) c->Marcar(FondoEstrella(indice + 1));
-    }
+    AlternarMarca(lblEstrella_, indice, 2, FondoEstrella(indice + 1));
     LeerSorteo();
 }
 

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "Ayudas.h"
+#include "comprobacion/AyudasComprobacion.h"
 #include "motor/EstadoTrabajo.h"
 #include "nucleo/informes/FicheroInforme.h"
 #include "nucleo/informes/InformeAnalisis.h"
@@ -19,12 +20,6 @@
 namespace {
 
 const QColor kAmarillo(255, 255, 128), kBlanco(255, 255, 255);
-
-void PonerApuestas(EstadoTrabajo& e, const std::vector<std::array<uint8_t, 7>>& filas)
-{
-    e.ApuestasReducidas = MatrizBytes(7);
-    for (const auto& f : filas) e.ApuestasReducidas.AnadirFila(f.data());
-}
 
 }  // namespace
 

@@ -20,6 +20,7 @@
 #include <set>
 
 #include "Ayudas.h"
+#include "comprobacion/AyudasComprobacion.h"
 #include "motor/EstadoTrabajo.h"
 #include "motor/calculo.h"
 #include "motor/combinatoria.h"
@@ -46,14 +47,6 @@ const QColor kVerde(192, 255, 192), kRojo(255, 192, 192), kAmarillo(255, 255, 12
 QColor Fondo(const QWidget* w)
 {
     return w->palette().color(QPalette::Window);
-}
-
-// The final bets of a main window: rows of 7.
-void PonerApuestas(EstadoTrabajo& e, const std::vector<std::array<uint8_t, 7>>& filas)
-{
-    e.ApuestasReducidas = MatrizBytes(7);
-    for (const auto& f : filas) e.ApuestasReducidas.AnadirFila(f.data());
-    e.NumApuestasReducidas = static_cast<int32_t>(filas.size());
 }
 
 }  // namespace
