@@ -28,6 +28,7 @@
 #include "motor/filtros/ConfiguracionFiltros.h"
 #include "nucleo/Configuracion.h"
 #include "nucleo/Mensaje.h"
+#include "nucleo/ficheros/modXML.h"
 #include "nucleo/informes/FicheroInforme.h"
 #include "nucleo/informes/InformeEscrutinio.h"
 #include "ventanas/comprobacion/CeldaSorteo.h"
@@ -548,10 +549,15 @@ private slots:
             QCOMPARE(Control<CeldaSorteo>(modal, Nombre("lblNumero", 39))->Fondo(), kRojo);
             QCOMPARE(Control<CeldaSorteo>(modal, Nombre("lblEstrella", 8))->Fondo(), kVerde);
             resumen = Control<QPlainTextEdit>(modal, QStringLiteral("txtPremios"))->toPlainText();
+            // A new draw by hand: 40 out, 41 in.
+            QTest::mouseClick(Control<QWidget>(modal, Nombre("lblNumero", 39)), Qt::LeftButton);
+            QTest::mouseClick(Control<QWidget>(modal, Nombre("lblNumero", 40)), Qt::LeftButton);
             Pulsar(modal, QStringLiteral("cmdVolver"));
         });
         Pulsar(&principal, QStringLiteral("imgEscrutador"));
         QCOMPARE(resumen, TextoResumenPremios(finales, 2.5, directas, 1).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        // The draw is the one shared draw: a base saved now stores it.
+        QCOMPARE(principal.LeerDatosBase().CombinacionGanadora, (Sorteo{3, 7, 11, 22, 41, 2, 9}));
 
         // The analysis opens over the same bets from the menu.
         int32_t analizadas = -1;
