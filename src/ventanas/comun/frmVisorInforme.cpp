@@ -2,6 +2,7 @@
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QHBoxLayout>
@@ -10,6 +11,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "nucleo/Mensaje.h"
+#include "nucleo/informes/FicheroInforme.h"
 #include "ventanas/comun/CajaMensaje.h"
 
 frmVisorInforme::frmVisorInforme(const QString& ruta, const QString& texto, int idioma, QWidget* padre)
@@ -56,4 +59,22 @@ void frmVisorInforme::AbrirEnEditor()
                               ? QStringLiteral("ERROR: EL SISTEMA NO TIENE NINGUN PROGRAMA PARA ABRIR EL FICHERO (")
                               : QStringLiteral("ERROR: THE SYSTEM HAS NO PROGRAM TO OPEN THE FILE (");
     CajaMensaje::Error(this, texto + QDir::toNativeSeparators(ruta_) + QLatin1Char(')'));
+}
+
+frmVisorInforme* EscribirYMostrarInforme(QWidget* padre, int idioma, const QString& nombre, const QString& texto)
+{
+    QString error;
+    if (!EscribirInforme(nombre, texto, &error)) {
+        CajaMensaje::Error(padre, Mensaje(8, idioma) + QStringLiteral(" (") + error + u')');
+        return nullptr;
+    }
+    // The viewer shows the file as it now stands on disk.
+    QFile fichero(RutaInforme(nombre));
+    if (!fichero.open(QIODevice::ReadOnly)) {
+        CajaMensaje::Error(padre, Mensaje(8, idioma) + QStringLiteral(" (") + fichero.errorString() + u')');
+        return nullptr;
+    }
+    auto* visor = new frmVisorInforme(fichero.fileName(), QString::fromUtf8(fichero.readAll()), idioma, padre);
+    visor->show();
+    return visor;
 }

@@ -21,3 +21,8 @@ private:
     QString ruta_;
     int idioma_;
 };
+
+// Writes `texto` as the report `nombre` in the program's folder (replacing an
+// earlier file) and shows the file in a new viewer. A failure shows message 8
+// with the system's description and gives null.
+frmVisorInforme* EscribirYMostrarInforme(QWidget* padre, int idioma, const QString& nombre, const QString& texto);

@@ -117,3 +117,22 @@ void EstablecerManejadorDialogo(ManejadorDialogo manejador)
 {
     ManejadorActual() = std::move(manejador);
 }
+
+QString FiltroApuestas(int idioma)
+{
+    return idioma == 1
+               ? QStringLiteral("Ficheros de Apuestas (*.TXT)|*.TXT|Ficheros de Apuestas (*.ASC)|*.ASC|"
+                                "Todos los archivos (*.*)|*.*|")
+               : QStringLiteral("Files (*.TXT)|*.TXT|Files (*.ASC)|*.ASC|All Files (*.*)|*.*|");
+}
+
+void PrepararDialogo(QWidget* propietario, const QString& filtro, const QString& titulo, const QString& nombre)
+{
+    RegistroDialogoFichero& r = DialogoFichero();
+    r.propietario = propietario;
+    r.filtro = filtro;
+    r.indiceFiltro = 1;
+    r.nombreFichero = nombre;
+    r.titulo = titulo;
+    r.variosFicheros = false;
+}

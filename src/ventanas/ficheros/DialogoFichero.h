@@ -46,6 +46,14 @@ QString GuardarFicheroDialogo();
 // the save may go on.
 bool ConfirmarReemplazo(QWidget* padre, const QString& elegida, const QString& final, int idioma);
 
+// The filter list of bet files ("Ficheros de Apuestas (*.TXT)|*.TXT|..." or
+// its English form), as every window that opens or saves bets offers it.
+QString FiltroApuestas(int idioma);
+
+// Fills the record for one call: owner, filter list (index 1), title and the
+// proposed name (save only); one file at a time.
+void PrepararDialogo(QWidget* propietario, const QString& filtro, const QString& titulo, const QString& nombre = {});
+
 // The text before its first NUL, or the whole text when it holds none.
 QString CortarEnNulo(const QString& texto);
 

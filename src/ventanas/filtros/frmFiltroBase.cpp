@@ -347,24 +347,13 @@ QString frmFiltroBase::AyudaLimpiar() const
 
 QString frmFiltroBase::PedirFicheroAbrir(const QString& titulo, const QString& filtro)
 {
-    RegistroDialogoFichero& r = DialogoFichero();
-    r.propietario = this;
-    r.filtro = filtro;
-    r.indiceFiltro = 1;
-    r.titulo = titulo;
-    r.variosFicheros = false;
+    PrepararDialogo(this, filtro, titulo);
     return AbrirFicheroDialogo();
 }
 
 QString frmFiltroBase::PedirFicheroGuardar(const QString& titulo, const QString& filtro, const QString& nombrePropuesto)
 {
-    RegistroDialogoFichero& r = DialogoFichero();
-    r.propietario = this;
-    r.filtro = filtro;
-    r.indiceFiltro = 1;
-    r.titulo = titulo;
-    r.nombreFichero = nombrePropuesto;
-    r.variosFicheros = false;
+    PrepararDialogo(this, filtro, titulo, nombrePropuesto);
     return GuardarFicheroDialogo();
 }
 

@@ -160,6 +160,10 @@ private:
     void RepetidasQuitadas();
     void TerminarImportacion();
     void FallarImportacion(const QString& descripcion);
+    // The scrutiny and the analysis (frmPrincipalComprobacion.cpp).
+    void ConectarComprobacion();
+    void AbrirEscrutador();
+    void AbrirAnalisis();
     std::shared_ptr<EstadoFicheros> ficheros_;
     TrabajoLargo* trabajoImportacion_ = nullptr;
 

@@ -112,11 +112,13 @@ void frmPrincipal::ConstruirMenus()
 
     QMenu* desarrollos = menu("menuDesarrollos");
     accion(desarrollos, "menuCalcularCombinacion");
-    for (const char* n : {"menuImprimirCombinacion", "menuAnalisis", "menuGarantiasYPremios"})
-        MarcarPendiente(accion(desarrollos, n));
+    MarcarPendiente(accion(desarrollos, "menuImprimirCombinacion"));
+    accion(desarrollos, "menuAnalisis");
+    MarcarPendiente(accion(desarrollos, "menuGarantiasYPremios"));
 
     QMenu* utilidades = menu("menuUtilidades");
-    for (const char* n : {"menuEscrutador", "menuGeneradorApuestas", "menuSistemasPropios", "menuAlgebra",
+    accion(utilidades, "menuEscrutador");
+    for (const char* n : {"menuGeneradorApuestas", "menuSistemasPropios", "menuAlgebra",
                           "menuFraccionar", "menuReductorTsiM", "menuTratarEstrellas"})
         MarcarPendiente(accion(utilidades, n));
     utilidades->addSeparator();
@@ -138,12 +140,13 @@ QWidget* frmPrincipal::ConstruirBarra()
     fila->setSpacing(4);
     fila->addWidget(Imagen("imgCalcular", Icono::Calcular, 32, barra));
     fila->addSpacing(10);
-    const std::pair<const char*, Icono> pendientes[] = {
+    const std::pair<const char*, Icono> imagenes[] = {
         {"imgGarantias", Icono::Garantias}, {"imgEscrutador", Icono::Escrutador}, {"imgAnalisis", Icono::Analisis},
         {"imgSistemasPropios", Icono::SistemasPropios}, {"imgImprimir", Icono::Imprimir}};
-    for (const auto& [nombre, icono] : pendientes) {
+    for (const auto& [nombre, icono] : imagenes) {
         auto* img = Imagen(nombre, icono, 32, barra);
-        MarcarPendiente(img);
+        if (img->objectName() != QLatin1String("imgEscrutador") && img->objectName() != QLatin1String("imgAnalisis"))
+            MarcarPendiente(img);
         fila->addWidget(img);
     }
     fila->addStretch(1);

@@ -42,24 +42,6 @@ QString FiltroBase(int idioma)
     return T(idioma, u"Fichero BASE (*.XML)|*.XML|Todos los archivos (*.*)|*.*|", u"Base File (*.XML)|*.XML|All Files (*.*)|*.*|");
 }
 
-QString FiltroApuestas(int idioma)
-{
-    return T(idioma, u"Ficheros de Apuestas (*.TXT)|*.TXT|Ficheros de Apuestas (*.ASC)|*.ASC|Todos los archivos (*.*)|*.*|",
-             u"Files (*.TXT)|*.TXT|Files (*.ASC)|*.ASC|All Files (*.*)|*.*|");
-}
-
-// Fills the shared dialog record for one call.
-void PrepararDialogo(QWidget* propietario, const QString& filtro, const QString& titulo, const QString& nombre = {})
-{
-    RegistroDialogoFichero& r = DialogoFichero();
-    r.propietario = propietario;
-    r.filtro = filtro;
-    r.indiceFiltro = 1;
-    r.nombreFichero = nombre;
-    r.titulo = titulo;
-    r.variosFicheros = false;
-}
-
 // A message with a system failure: the catalogue text, " (", the description, ")".
 QString ConDescripcion(const QString& mensaje, const QString& descripcion)
 {
