@@ -48,6 +48,8 @@ inline void OrdenarPocos(uint8_t* a, int m)
         for (int j = i; j > 0 && a[j - 1] > a[j]; --j) std::swap(a[j - 1], a[j]);
 }
 
+inline void Invertir(const int64_t* f, int m, int64_t* cuentas);
+
 Progreso ProgresoSorteos(int64_t hecho, int64_t total)
 {
     Progreso p;
@@ -97,19 +99,23 @@ MatrizBytes SorteosDeApuestas(const MatrizBytes& apuestas, std::size_t filas)
     return sorteos;
 }
 
-TablaSubconjuntos::TablaSubconjuntos(const MatrizBytes& apuestas, std::size_t numApuestas)
+TablaSubconjuntos::TablaSubconjuntos(const std::array<bool, 51>& enUniverso, const MatrizBytes& apuestas,
+                                     std::size_t numApuestas)
 {
+    int u = 0;
+    for (int v = 1; v <= 50; ++v)
+        if (enUniverso[v]) nuevo_[v] = static_cast<uint8_t>(++u);
     numApuestas = std::min(numApuestas, apuestas.Filas());
     numApuestas_ = static_cast<int64_t>(numApuestas);
-    for (int j = 1; j <= 5; ++j) cuenta_[j].assign(static_cast<std::size_t>(kC[50][j]), 0);
+    for (int j = 1; j <= 5; ++j) cuenta_[j].assign(static_cast<std::size_t>(kC[u][j]), 0);
     std::array<int32_t, 32> rango{};
     for (std::size_t r = 0; r < numApuestas; ++r) {
-        // The bet's distinct numbers in 1..50, ascending.
+        // The bet's distinct numbers in the universe, renumbered, ascending.
         std::array<uint8_t, 5> a{};
         int m = 0;
         const uint8_t* f = apuestas.Fila(r);
         for (int p = 0; p < 5; ++p)
-            if (f[p] >= 1 && f[p] <= 50) a[m++] = f[p];
+            if (nuevo_[f[p]] != 0) a[m++] = nuevo_[f[p]];
         OrdenarPocos(a.data(), m);
         m = static_cast<int>(std::unique(a.begin(), a.begin() + m) - a.begin());
         RangosSubconjuntos(a.data(), m, rango.data());
@@ -119,12 +125,38 @@ TablaSubconjuntos::TablaSubconjuntos(const MatrizBytes& apuestas, std::size_t nu
 
 void TablaSubconjuntos::ContarAciertos(const uint8_t* sorteo, int m, int64_t* cuentas) const
 {
+    std::array<uint8_t, 5> a{};
+    for (int p = 0; p < m; ++p) a[p] = nuevo_[sorteo[p]];
+    OrdenarPocos(a.data(), m);
     std::array<int32_t, 32> rango;
-    RangosSubconjuntos(sorteo, m, rango.data());
+    RangosSubconjuntos(a.data(), m, rango.data());
     // F(j): over the bets, C(hits, j).
     std::array<int64_t, 6> f{};
     f[0] = numApuestas_;
     for (int s = 1; s < (1 << m); ++s) f[kMascaras.tamano[s]] += cuenta_[kMascaras.tamano[s]][static_cast<std::size_t>(rango[s])];
+    Invertir(f.data(), m, cuentas);
+}
+
+namespace {
+
+// The class of a draw from its counts by hits (0..m), and its statistics.
+inline uint8_t Clasificar(const int64_t* cuentas, int m, EstadisticaGarantias& estadistica)
+{
+    int mejor = m;
+    while (mejor > 0 && cuentas[mejor] == 0) --mejor;
+    ClaseEstadistica& c = estadistica.clases[mejor];
+    ++c.cuenta;
+    for (int g = 0; g <= mejor; ++g) {
+        const auto v = static_cast<int32_t>(cuentas[g]);
+        if (v < c.minimo[g]) c.minimo[g] = v;
+        if (v > c.maximo[g]) c.maximo[g] = v;
+    }
+    return static_cast<uint8_t>(kClaseBase + mejor);
+}
+
+// Bets with exactly h hits from F(j) = sum over bets of C(hits, j), j = 0..m.
+inline void Invertir(const int64_t* f, int m, int64_t* cuentas)
+{
     for (int h = 0; h <= m; ++h) {
         int64_t c = 0;
         for (int j = h; j <= m; ++j) {
@@ -135,6 +167,8 @@ void TablaSubconjuntos::ContarAciertos(const uint8_t* sorteo, int m, int64_t* cu
     }
 }
 
+}  // namespace
+
 bool CalcularGarantias(const MatrizBytes& sorteos, int numerosSorteo, const MatrizBytes& apuestas,
                        std::size_t numApuestas, std::vector<uint8_t>& clases, EstadisticaGarantias& estadistica,
                        const ProgresoCallback& progreso)
@@ -142,7 +176,14 @@ bool CalcularGarantias(const MatrizBytes& sorteos, int numerosSorteo, const Matr
     const int m = std::clamp(numerosSorteo, 1, 5);
     const std::size_t total = sorteos.Filas();
     clases.assign(total, 0);
-    const TablaSubconjuntos tabla(apuestas, numApuestas);
+    // The numbers that can be drawn; a draw's value outside 1..50 can never be hit.
+    std::array<bool, 51> enUniverso{};
+    for (std::size_t d = 0; d < total; ++d)
+        for (int p = 0; p < m; ++p) {
+            const uint8_t v = sorteos(d, p);
+            if (v >= 1 && v <= 50) enUniverso[v] = true;
+        }
+    const TablaSubconjuntos tabla(enUniverso, apuestas, numApuestas);
     const bool sinApuestas = tabla.NumApuestas() == 0;
 
     std::array<int64_t, 6> cuentas{};
@@ -152,20 +193,106 @@ bool CalcularGarantias(const MatrizBytes& sorteos, int numerosSorteo, const Matr
             !Avisar(progreso, ProgresoSorteos(static_cast<int64_t>(d + 1), static_cast<int64_t>(total))))
             return false;
         if (sinApuestas) continue;   // a draw against no bets gets no class
-        std::copy_n(sorteos.Fila(d), m, sorteo.begin());
-        OrdenarPocos(sorteo.data(), m);
-        tabla.ContarAciertos(sorteo.data(), m, cuentas.data());
-        int mejor = m;
-        while (mejor > 0 && cuentas[mejor] == 0) --mejor;
-        clases[d] = static_cast<uint8_t>(kClaseBase + mejor);
-        ClaseEstadistica& c = estadistica.clases[mejor];
-        ++c.cuenta;
-        for (int g = 0; g <= mejor; ++g) {
-            const auto v = static_cast<int32_t>(cuentas[g]);
-            if (v < c.minimo[g]) c.minimo[g] = v;
-            if (v > c.maximo[g]) c.maximo[g] = v;
+        // The drawn numbers that can be hit; one outside 1..50 only adds a miss
+        // to every bet. (The draw tables never repeat a number; a repeat would
+        // count once.)
+        int n = 0;
+        for (int p = 0; p < m; ++p) {
+            const uint8_t v = sorteos(d, p);
+            if (v >= 1 && v <= 50 && std::find(sorteo.begin(), sorteo.begin() + n, v) == sorteo.begin() + n)
+                sorteo[n++] = v;
         }
+        tabla.ContarAciertos(sorteo.data(), n, cuentas.data());
+        clases[d] = Clasificar(cuentas.data(), n, estadistica);
     }
-    Avisar(progreso, ProgresoSorteos(static_cast<int64_t>(total), static_cast<int64_t>(total)));
+    if (total % kIntervaloSorteos != 0 || total == 0)
+        Avisar(progreso, ProgresoSorteos(static_cast<int64_t>(total), static_cast<int64_t>(total)));
+    return true;
+}
+
+bool CalcularGarantiasTotal(const std::vector<uint8_t>& numerosMarcados, int k, const MatrizBytes& apuestas,
+                            std::size_t numApuestas, std::vector<uint8_t>& clases, EstadisticaGarantias& estadistica,
+                            const ProgresoCallback& progreso)
+{
+    k = std::clamp(k, 1, 5);
+    const int u = static_cast<int>(numerosMarcados.size());
+    bool ascendentes = u <= 50;
+    for (int i = 0; i < u && ascendentes; ++i)
+        ascendentes = numerosMarcados[i] >= 1 && numerosMarcados[i] <= 50 && (i == 0 || numerosMarcados[i - 1] < numerosMarcados[i]);
+    if (!ascendentes)   // not marks as the main window keeps them: the draw table, in its order
+        return CalcularGarantias(SorteosSistemaTotal(numerosMarcados, k), k, apuestas, numApuestas, clases, estadistica,
+                                 progreso);
+    const int64_t total = u >= k ? kC[u][k] : 0;
+    clases.assign(static_cast<std::size_t>(total), 0);
+    std::array<bool, 51> enUniverso{};
+    for (uint8_t v : numerosMarcados)
+        if (v >= 1 && v <= 50) enUniverso[v] = true;
+    const TablaSubconjuntos tabla(enUniverso, apuestas, numApuestas);
+    const int64_t n = tabla.NumApuestas();
+    if (total == 0) {
+        Avisar(progreso, ProgresoSorteos(0, 0));
+        return true;
+    }
+    int64_t hechos = 0, siguienteAviso = kIntervaloSorteos;
+    auto avisar = [&]() {
+        while (hechos >= siguienteAviso) {
+            if (!Avisar(progreso, ProgresoSorteos(siguienteAviso, total))) return false;
+            siguienteAviso += kIntervaloSorteos;
+        }
+        return true;
+    };
+
+    // The draw's k - 1 highest numbers (renumbered 1..u), ascending; the lowest runs over 1..suf[0] - 1.
+    const int t = k - 1;
+    std::array<int, 4> suf{};
+    for (int i = 0; i < t; ++i) suf[i] = i + 2;
+    // For every subset of the suffix (mask over its positions): its size, the
+    // part of its colex rank with the running number below it (element i of the
+    // subset, from 1, counts C(value - 1, i + 1)), and its own colex rank.
+    std::array<int, 16> tamano{}, base{}, rango{};
+    std::array<std::array<int64_t, 50>, 6> w{};
+    std::array<int64_t, 6> fijo{}, f{}, cuentas{};
+    while (true) {
+        const int tope = t > 0 ? suf[0] : u + 1;   // the running number stays below it
+        const int filas = tope - 1;
+        // Lexicographic index (from 0) of the draw {a} + suffix: total - 1 -
+        // sum of C(u - value, k - position + 1); the suffix part is fixed.
+        int64_t indiceFijo = total - 1;
+        for (int i = 0; i < t; ++i) indiceFijo -= kC[u - suf[i]][k - i - 1];
+        fijo.fill(0);
+        fijo[0] = n;
+        for (int j = 1; j <= 5; ++j) std::fill_n(w[j].begin(), filas, 0);
+        for (int s = 0; s < (1 << t); ++s) {
+            tamano[s] = 0;
+            base[s] = 0;
+            rango[s] = 0;
+            for (int i = 0; i < t; ++i)
+                if (s & (1 << i)) {
+                    ++tamano[s];
+                    base[s] += kC[suf[i] - 1][tamano[s] + 1];
+                    rango[s] += kC[suf[i] - 1][tamano[s]];
+                }
+            if (s > 0) fijo[tamano[s]] += tabla.Cuentas(tamano[s])[rango[s]];
+            // The sets {a} + subset for every running a, side by side in the table.
+            const int32_t* columna = tabla.Cuentas(tamano[s] + 1) + base[s];
+            int64_t* destino = w[tamano[s] + 1].data();
+            for (int a = 0; a < filas; ++a) destino[a] += columna[a];
+        }
+        if (n > 0)
+            for (int a = 1; a <= filas; ++a) {
+                for (int j = 0; j <= k; ++j) f[j] = fijo[j] + (j > 0 ? w[j][a - 1] : 0);
+                Invertir(f.data(), k, cuentas.data());
+                clases[static_cast<std::size_t>(indiceFijo - kC[u - a][k])] = Clasificar(cuentas.data(), k, estadistica);
+            }
+        hechos += filas;
+        if (!avisar()) return false;
+        // Next suffix: (t)-subsets of 2..u in colex order.
+        int i = 0;
+        while (i < t && suf[i] + 1 == (i + 1 < t ? suf[i + 1] : u + 1)) ++i;
+        if (i >= t) break;
+        ++suf[i];
+        for (int q = 0; q < i; ++q) suf[q] = q + 2;
+    }
+    if (total % kIntervaloSorteos != 0 || total == 0) Avisar(progreso, ProgresoSorteos(total, total));
     return true;
 }

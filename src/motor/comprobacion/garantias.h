@@ -70,29 +70,46 @@ MatrizBytes SorteosDeApuestas(const MatrizBytes& apuestas, std::size_t filas);
 
 // --- The calculation ------------------------------------------------------
 
-// How many bets hold each set of 1..5 numbers, built once from the bets.
+// How many bets hold each set of 1..5 numbers of a universe, built once from
+// the bets. The numbers are renumbered 1..u in the universe's order, so the
+// tables hold C(u, j) entries; a bet's numbers outside the universe (or
+// outside 1..50) can never equal a drawn number and are left out.
 class TablaSubconjuntos {
 public:
-    // The first `numApuestas` rows of `apuestas` (5 or 7 positions, numbers
-    // in positions 1..5). A bet counts as the set of its distinct numbers in
-    // 1..50: a value outside that range can never equal a drawn number.
-    TablaSubconjuntos(const MatrizBytes& apuestas, std::size_t numApuestas);
+    // `enUniverso[v]` for v = 0..50: whether v can be drawn. The first
+    // `numApuestas` rows of `apuestas` (5 or 7 positions, numbers in 1..5);
+    // a bet counts as the set of its distinct numbers.
+    TablaSubconjuntos(const std::array<bool, 51>& enUniverso, const MatrizBytes& apuestas, std::size_t numApuestas);
 
     int64_t NumApuestas() const { return numApuestas_; }
-    // Bets with exactly h hits (h = 0..m) against the m ascending, distinct
-    // numbers of `sorteo` (m = 1..5), written to cuentas[0..m].
+    // Bets with exactly h hits (h = 0..m) against the m distinct numbers of
+    // `sorteo` (m = 1..5, any order, each in the universe), written to cuentas[0..m].
     void ContarAciertos(const uint8_t* sorteo, int m, int64_t* cuentas) const;
+    // The counts of the sets of j numbers (j = 1..5), by colex rank of the
+    // renumbered set: sum over its i-th element t (from 1) of C(t - 1, i).
+    const int32_t* Cuentas(int j) const { return cuenta_[j].data(); }
 
 private:
+    std::array<uint8_t, 256> nuevo_{};             // number -> position in the universe (from 1), 0 outside
     int64_t numApuestas_ = 0;
     std::array<std::vector<int32_t>, 6> cuenta_;   // by set size 1..5, indexed by colex rank
 };
 
 // Fills the class of every draw (`clases`, one byte per row of `sorteos`) and
-// the statistics, for draws of `numerosSorteo` numbers (1..5) each; the first
+// the statistics, for draws of `numerosSorteo` distinct numbers (1..5) each
+// (positions past them are ignored); the first
 // `numApuestas` rows of `apuestas` are the final bets. Reports progress every
 // 300 draws; returns false when the callback asked to stop (the statistics
 // are then partial and the caller discards them).
 bool CalcularGarantias(const MatrizBytes& sorteos, int numerosSorteo, const MatrizBytes& apuestas,
                        std::size_t numApuestas, std::vector<uint8_t>& clases, EstadisticaGarantias& estadistica,
                        const ProgresoCallback& progreso = {});
+
+// The same as CalcularGarantias over SorteosSistemaTotal(numerosMarcados, k),
+// draws in the same order, without the draw table: every k-subset of the
+// marked numbers (ascending, distinct values 1..50). The draws that share
+// their k - 1 highest numbers are taken together, their lowest number running:
+// the counts they read then lie side by side in the tables.
+bool CalcularGarantiasTotal(const std::vector<uint8_t>& numerosMarcados, int k, const MatrizBytes& apuestas,
+                            std::size_t numApuestas, std::vector<uint8_t>& clases, EstadisticaGarantias& estadistica,
+                            const ProgresoCallback& progreso = {});

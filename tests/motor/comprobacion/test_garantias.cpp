@@ -100,6 +100,28 @@ void Comparar(const std::string& que, const MatrizBytes& sorteos, int m, const M
     EXPECT_EQ(suma, n == 0 ? 0 : static_cast<int64_t>(sorteos.Filas())) << que;
 }
 
+// The total system without its draw table, against the literal loops over the table.
+void CompararTotal(const std::vector<uint8_t>& marcas, int k, const MatrizBytes& apuestas, std::size_t n)
+{
+    const std::string que = "total sin tabla k=" + std::to_string(k);
+    std::vector<uint8_t> clasesRapido, clasesLiteral;
+    EstadisticaGarantias rapido, literal;
+    std::vector<int64_t> avisos;
+    ASSERT_TRUE(CalcularGarantiasTotal(marcas, k, apuestas, n, clasesRapido, rapido, [&](const Progreso& p) {
+        avisos.push_back(p.hecho);
+        return true;
+    })) << que;
+    GarantiasLiteral(SorteosSistemaTotal(marcas, k), k, apuestas, n, clasesLiteral, literal);
+    EXPECT_EQ(clasesRapido, clasesLiteral) << que;
+    EXPECT_EQ(rapido, literal) << que;
+    // Progress at every 300 draws and at the end.
+    const auto total = static_cast<int64_t>(clasesLiteral.size());
+    std::vector<int64_t> esperados;
+    for (int64_t h = 300; h <= total; h += 300) esperados.push_back(h);
+    if (total % 300 != 0 || total == 0) esperados.push_back(total);
+    EXPECT_EQ(avisos, esperados) << que;
+}
+
 class Oraculo : public testing::TestWithParam<Caso> {};
 
 TEST_P(Oraculo, RapidoIgualQueLiteral)
@@ -109,9 +131,11 @@ TEST_P(Oraculo, RapidoIgualQueLiteral)
     if (testing::Test::HasFailure()) return;
     ASSERT_GT(c.numFinales, 0u);
     const MatrizBytes& finales = c.estado.ApuestasReducidas;
-    for (int k = 1; k <= 5; ++k)
+    for (int k = 1; k <= 5; ++k) {
         Comparar("total k=" + std::to_string(k), SorteosSistemaTotal(c.estado.NumerosMarcados, k), k, finales,
                  c.numFinales);
+        CompararTotal(c.estado.NumerosMarcados, k, finales, c.numFinales);
+    }
     Comparar("condicionado", SorteosCondicionados(c.estado.ApuestasCondicionadas, c.estado.NumerosMarcados), 5,
              finales, c.numFinales);
     if (caso.desdeFichero)
@@ -132,15 +156,25 @@ const Caso kCasos[] = {
 INSTANTIATE_TEST_SUITE_P(Garantias, Oraculo, testing::ValuesIn(kCasos),
                          [](const testing::TestParamInfo<Caso>& i) { return std::string(i.param.nombre); });
 
-// Awkward bets: repeated numbers, values out of 1..50, unsorted; and no bets at all.
+// Awkward bets: repeated numbers, values out of 1..50, unsorted, numbers that
+// are never drawn; and no bets at all.
 TEST(Garantias, ApuestasRarasYSinApuestas)
 {
     const MatrizBytes sorteos = SorteosSistemaTotal({1, 2, 3, 4, 5, 6, 7}, 5);
     MatrizBytes apuestas(7);
-    const uint8_t filas[][7] = {{1, 1, 2, 2, 3, 0, 0}, {0, 60, 7, 6, 5, 1, 2}, {7, 5, 3, 1, 2, 1, 2}, {99, 99, 99, 99, 99, 0, 0}};
+    const uint8_t filas[][7] = {{1, 1, 2, 2, 3, 0, 0}, {0, 60, 7, 6, 5, 1, 2}, {7, 5, 3, 1, 2, 1, 2},
+                                {99, 99, 99, 99, 99, 0, 0}, {5, 6, 7, 8, 50, 1, 2}, {20, 30, 40, 45, 50, 1, 2}};
     for (const auto& f : filas) apuestas.AnadirFila(f);
-    Comparar("raras", sorteos, 5, apuestas, 4);
+    Comparar("raras", sorteos, 5, apuestas, 6);
+    for (int k = 1; k <= 4; ++k)
+        Comparar("raras k=" + std::to_string(k), SorteosSistemaTotal({1, 2, 3, 4, 5, 6, 7}, k), k, apuestas, 6);
     Comparar("ninguna", sorteos, 5, apuestas, 0);
+    for (int k = 1; k <= 5; ++k) {
+        CompararTotal({1, 2, 3, 4, 5, 6, 7}, k, apuestas, 6);
+        CompararTotal({1, 2, 3, 4, 5, 6, 7}, k, apuestas, 0);
+        CompararTotal({50}, k, apuestas, 6);   // fewer marks than k numbers: no draw for k > 1
+    }
+    CompararTotal({9, 4, 4, 30, 1, 2}, 3, apuestas, 6);   // marks out of order, repeated: the draw table's way
 
     std::vector<uint8_t> clases;
     EstadisticaGarantias e;
@@ -206,6 +240,10 @@ TEST(Garantias, ProgresoCadaTrescientosYDetencion)
 
     int llamadas = 0;
     EXPECT_FALSE(CalcularGarantias(sorteos, 5, apuestas, 1, clases, e, [&](const Progreso&) { return ++llamadas < 2; }));
+    EXPECT_EQ(llamadas, 2);
+    llamadas = 0;
+    EXPECT_FALSE(CalcularGarantiasTotal({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, 5, apuestas, 1, clases, e,
+                                        [&](const Progreso&) { return ++llamadas < 2; }));
     EXPECT_EQ(llamadas, 2);
 }
 
