@@ -210,6 +210,86 @@ bool CalcularGarantias(const MatrizBytes& sorteos, int numerosSorteo, const Matr
     return true;
 }
 
+namespace {
+
+// The total system for draws of K numbers over the universe 1..u (see
+// CalcularGarantiasTotal). `avisar(hechos)` reports progress; false stops.
+template <int K, typename FuncionAviso>
+bool RecorrerSistemaTotal(const TablaSubconjuntos& tabla, int u, int64_t total, std::vector<uint8_t>& clases,
+                          EstadisticaGarantias& estadistica, FuncionAviso&& avisar)
+{
+    constexpr int t = K - 1;                  // the draw's highest numbers, fixed within a block
+    constexpr int subconjuntos = 1 << t;
+    const int64_t n = tabla.NumApuestas();
+    std::array<const int32_t*, 6> cuenta{};
+    for (int j = 1; j <= 5; ++j) cuenta[j] = tabla.Cuentas(j);
+
+    std::array<int, 4> suf{};   // ascending, renumbered; the running number stays below suf[0]
+    for (int i = 0; i < t; ++i) suf[i] = i + 2;
+    // Per subset of the fixed numbers (mask over their positions): its rank
+    // and where the sets {a} + subset start in the table of their size (a = 1
+    // first), grouped by the size of {a} + subset.
+    constexpr std::array<int, 6> kPorTamano = [] {
+        std::array<int, 6> g{};
+        for (int s = 0; s < subconjuntos; ++s) ++g[kMascaras.tamano[s] + 1];
+        return g;
+    }();
+    std::array<std::array<const int32_t*, 6>, 6> columna{};
+    std::array<int32_t, subconjuntos> base{}, rango{};
+    std::array<int64_t, 6> fijo{};
+    int64_t hechos = 0;
+    while (true) {
+        const int filas = (t > 0 ? suf[0] : u + 1) - 1;
+        // Lexicographic index (from 0) of {a} + fixed numbers: total - 1 - sum of C(u - value, K - position + 1).
+        int64_t indiceFijo = total - 1;
+        for (int i = 0; i < t; ++i) indiceFijo -= kC[u - suf[i]][K - i - 1];
+        fijo.fill(0);
+        fijo[0] = n;
+        std::array<int, 6> usados{};
+        columna[1][usados[1]++] = cuenta[1];
+        for (int s = 1; s < subconjuntos; ++s) {
+            const int alta = kMascaras.alta[s];
+            const int m = kMascaras.tamano[s];
+            const int resto = s ^ (1 << alta);
+            base[s] = base[resto] + kC[suf[alta] - 1][m + 1];
+            rango[s] = rango[resto] + kC[suf[alta] - 1][m];
+            fijo[m] += cuenta[m][rango[s]];
+            columna[m + 1][usados[m + 1]++] = cuenta[m + 1] + base[s];
+        }
+        if (n > 0)
+            for (int a = 0; a < filas; ++a) {
+                std::array<int64_t, 6> f = fijo;
+#pragma GCC unroll 6
+                for (int j = 1; j <= K; ++j) {
+                    int64_t suma = 0;
+                    for (int i = 0; i < kPorTamano[j]; ++i) suma += columna[j][i][a];
+                    f[j] += suma;
+                }
+                // Bets with exactly h hits: sum over j >= h of (-1)^(j-h) C(j, h) F(j).
+                std::array<int64_t, 6> cuentas{};
+#pragma GCC unroll 6
+                for (int h = 0; h <= K; ++h) {
+                    int64_t c = 0;
+#pragma GCC unroll 6
+                    for (int j = h; j <= K; ++j) c += (((j - h) & 1) ? -1 : 1) * static_cast<int64_t>(kC[j][h]) * f[j];
+                    cuentas[h] = c;
+                }
+                clases[static_cast<std::size_t>(indiceFijo - kC[u - a - 1][K])] = Clasificar(cuentas.data(), K, estadistica);
+            }
+        hechos += filas;
+        if (!avisar(hechos)) return false;
+        // Next fixed numbers: t-subsets of 2..u in colex order.
+        int i = 0;
+        while (i < t && suf[i] + 1 == (i + 1 < t ? suf[i + 1] : u + 1)) ++i;
+        if (i >= t) break;
+        ++suf[i];
+        for (int q = 0; q < i; ++q) suf[q] = q + 2;
+    }
+    return true;
+}
+
+}  // namespace
+
 bool CalcularGarantiasTotal(const std::vector<uint8_t>& numerosMarcados, int k, const MatrizBytes& apuestas,
                             std::size_t numApuestas, std::vector<uint8_t>& clases, EstadisticaGarantias& estadistica,
                             const ProgresoCallback& progreso)
@@ -225,74 +305,29 @@ bool CalcularGarantiasTotal(const std::vector<uint8_t>& numerosMarcados, int k, 
     const int64_t total = u >= k ? kC[u][k] : 0;
     clases.assign(static_cast<std::size_t>(total), 0);
     std::array<bool, 51> enUniverso{};
-    for (uint8_t v : numerosMarcados)
-        if (v >= 1 && v <= 50) enUniverso[v] = true;
+    for (uint8_t v : numerosMarcados) enUniverso[v] = true;
     const TablaSubconjuntos tabla(enUniverso, apuestas, numApuestas);
-    const int64_t n = tabla.NumApuestas();
     if (total == 0) {
         Avisar(progreso, ProgresoSorteos(0, 0));
         return true;
     }
-    int64_t hechos = 0, siguienteAviso = kIntervaloSorteos;
-    auto avisar = [&]() {
+    int64_t siguienteAviso = kIntervaloSorteos;
+    auto avisar = [&](int64_t hechos) {
         while (hechos >= siguienteAviso) {
             if (!Avisar(progreso, ProgresoSorteos(siguienteAviso, total))) return false;
             siguienteAviso += kIntervaloSorteos;
         }
         return true;
     };
-
-    // The draw's k - 1 highest numbers (renumbered 1..u), ascending; the lowest runs over 1..suf[0] - 1.
-    const int t = k - 1;
-    std::array<int, 4> suf{};
-    for (int i = 0; i < t; ++i) suf[i] = i + 2;
-    // For every subset of the suffix (mask over its positions): its size, the
-    // part of its colex rank with the running number below it (element i of the
-    // subset, from 1, counts C(value - 1, i + 1)), and its own colex rank.
-    std::array<int, 16> tamano{}, base{}, rango{};
-    std::array<std::array<int64_t, 50>, 6> w{};
-    std::array<int64_t, 6> fijo{}, f{}, cuentas{};
-    while (true) {
-        const int tope = t > 0 ? suf[0] : u + 1;   // the running number stays below it
-        const int filas = tope - 1;
-        // Lexicographic index (from 0) of the draw {a} + suffix: total - 1 -
-        // sum of C(u - value, k - position + 1); the suffix part is fixed.
-        int64_t indiceFijo = total - 1;
-        for (int i = 0; i < t; ++i) indiceFijo -= kC[u - suf[i]][k - i - 1];
-        fijo.fill(0);
-        fijo[0] = n;
-        for (int j = 1; j <= 5; ++j) std::fill_n(w[j].begin(), filas, 0);
-        for (int s = 0; s < (1 << t); ++s) {
-            tamano[s] = 0;
-            base[s] = 0;
-            rango[s] = 0;
-            for (int i = 0; i < t; ++i)
-                if (s & (1 << i)) {
-                    ++tamano[s];
-                    base[s] += kC[suf[i] - 1][tamano[s] + 1];
-                    rango[s] += kC[suf[i] - 1][tamano[s]];
-                }
-            if (s > 0) fijo[tamano[s]] += tabla.Cuentas(tamano[s])[rango[s]];
-            // The sets {a} + subset for every running a, side by side in the table.
-            const int32_t* columna = tabla.Cuentas(tamano[s] + 1) + base[s];
-            int64_t* destino = w[tamano[s] + 1].data();
-            for (int a = 0; a < filas; ++a) destino[a] += columna[a];
-        }
-        if (n > 0)
-            for (int a = 1; a <= filas; ++a) {
-                for (int j = 0; j <= k; ++j) f[j] = fijo[j] + (j > 0 ? w[j][a - 1] : 0);
-                Invertir(f.data(), k, cuentas.data());
-                clases[static_cast<std::size_t>(indiceFijo - kC[u - a][k])] = Clasificar(cuentas.data(), k, estadistica);
-            }
-        hechos += filas;
-        if (!avisar()) return false;
-        // Next suffix: (t)-subsets of 2..u in colex order.
-        int i = 0;
-        while (i < t && suf[i] + 1 == (i + 1 < t ? suf[i + 1] : u + 1)) ++i;
-        if (i >= t) break;
-        ++suf[i];
-        for (int q = 0; q < i; ++q) suf[q] = q + 2;
+    bool completo = false;
+    switch (k) {
+    case 1: completo = RecorrerSistemaTotal<1>(tabla, u, total, clases, estadistica, avisar); break;
+    case 2: completo = RecorrerSistemaTotal<2>(tabla, u, total, clases, estadistica, avisar); break;
+    case 3: completo = RecorrerSistemaTotal<3>(tabla, u, total, clases, estadistica, avisar); break;
+    case 4: completo = RecorrerSistemaTotal<4>(tabla, u, total, clases, estadistica, avisar); break;
+    default: completo = RecorrerSistemaTotal<5>(tabla, u, total, clases, estadistica, avisar); break;
     }
-    if (total % kIntervaloSorteos != 0 || total == 0) Avisar(progreso, ProgresoSorteos(total, total));
+    if (!completo) return false;
+    if (total % kIntervaloSorteos != 0) Avisar(progreso, ProgresoSorteos(total, total));
     return true;
 }
