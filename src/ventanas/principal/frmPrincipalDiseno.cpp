@@ -112,8 +112,8 @@ void frmPrincipal::ConstruirMenus()
 
     QMenu* desarrollos = menu("menuDesarrollos");
     accion(desarrollos, "menuCalcularCombinacion");
-    for (const char* n : {"menuImprimirCombinacion", "menuAnalisis", "menuGarantiasYPremios"})
-        MarcarPendiente(accion(desarrollos, n));
+    for (const char* n : {"menuImprimirCombinacion", "menuAnalisis"}) MarcarPendiente(accion(desarrollos, n));
+    accion(desarrollos, "menuGarantiasYPremios");
 
     QMenu* utilidades = menu("menuUtilidades");
     for (const char* n : {"menuEscrutador", "menuGeneradorApuestas", "menuSistemasPropios", "menuAlgebra",
@@ -138,8 +138,9 @@ QWidget* frmPrincipal::ConstruirBarra()
     fila->setSpacing(4);
     fila->addWidget(Imagen("imgCalcular", Icono::Calcular, 32, barra));
     fila->addSpacing(10);
+    fila->addWidget(Imagen("imgGarantias", Icono::Garantias, 32, barra));
     const std::pair<const char*, Icono> pendientes[] = {
-        {"imgGarantias", Icono::Garantias}, {"imgEscrutador", Icono::Escrutador}, {"imgAnalisis", Icono::Analisis},
+        {"imgEscrutador", Icono::Escrutador}, {"imgAnalisis", Icono::Analisis},
         {"imgSistemasPropios", Icono::SistemasPropios}, {"imgImprimir", Icono::Imprimir}};
     for (const auto& [nombre, icono] : pendientes) {
         auto* img = Imagen(nombre, icono, 32, barra);

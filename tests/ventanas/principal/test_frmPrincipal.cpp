@@ -759,7 +759,7 @@ private slots:
     void comandosPendientesSiguenDeshabilitados()
     {
         const QStringList pendientes = {
-            QStringLiteral("imgGarantias"), QStringLiteral("imgEscrutador"), QStringLiteral("imgAnalisis"),
+            QStringLiteral("imgEscrutador"), QStringLiteral("imgAnalisis"),
             QStringLiteral("imgSistemasPropios"), QStringLiteral("imgImprimir"), QStringLiteral("imgAyuda"),
             QStringLiteral("cmdGeneradorApuestas"), QStringLiteral("cmdImprimirInformeApuestas")};
         const QStringList menus = {QStringLiteral("menuEscrutador"), QStringLiteral("menuAlgebra"),
@@ -827,10 +827,39 @@ private slots:
             QVERIFY(!imagen->MarcoVisible());
         }
         // A disabled picture shows no frame.
-        auto* pendiente = Control<ImagenBoton>(ventana_.get(), QStringLiteral("imgGarantias"));
+        auto* pendiente = Control<ImagenBoton>(ventana_.get(), QStringLiteral("imgEscrutador"));
         QVERIFY(!pendiente->isEnabled());
         QApplication::sendEvent(pendiente, &entrada);
         QVERIFY(!pendiente->MarcoVisible());
+    }
+
+    void garantiasConLasApuestasFinales()
+    {
+        // Without final bets: message 2, nothing opens.
+        Pulsar(ventana_.get(), QStringLiteral("imgGarantias"));
+        QCOMPARE(buzon_->mensajes.size(), 1);
+        QCOMPARE(buzon_->mensajes[0].texto, QStringLiteral("ERROR: No hay apuestas generadas"));
+        QCOMPARE(buzon_->mensajes[0].icono, IconoMensaje::Critico);
+
+        Marcar({1, 2, 3, 4, 5, 6, 7}, {1, 2});
+        Calcular();
+        QString abierto, titulo;
+        auto responder = [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal) return;
+            abierto = modal->objectName();
+            titulo = Control<QLabel>(modal, QStringLiteral("lblTituloApuestas"))->text();
+            Pulsar(modal, QStringLiteral("cmdVolver"));
+        };
+        QTimer::singleShot(0, responder);
+        Pulsar(ventana_.get(), QStringLiteral("imgGarantias"));
+        QCOMPARE(abierto, QStringLiteral("frmGarantiasTOTAL"));
+        QCOMPARE(titulo, QStringLiteral("Apuestas actuales : 21"));
+        abierto.clear();
+        QTimer::singleShot(0, responder);
+        Control<QAction>(ventana_.get(), QStringLiteral("menuGarantiasYPremios"))->trigger();
+        QCOMPARE(abierto, QStringLiteral("frmGarantiasTOTAL"));
+        QCOMPARE(buzon_->mensajes.size(), 1);
     }
 
     void desactivarFiltros()
