@@ -1,6 +1,7 @@
 #include "ventanas/comprobacion/frmGarantiasTOTAL.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -44,10 +45,12 @@ QString NombreCelda(int mejor, int aciertos)
 const QColor kAzul(0, 0, 255);
 const QColor kAzulOscuro(0, 0, 128);
 
+// The text colour of an enabled label (a disabled one stays grey).
 void Colorear(QWidget* w, const QColor& color)
 {
     QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, color);
+    p.setColor(QPalette::Active, QPalette::WindowText, color);
+    p.setColor(QPalette::Inactive, QPalette::WindowText, color);
     w->setPalette(p);
 }
 
@@ -132,7 +135,6 @@ void frmGarantiasTOTAL::Disenar()
     columna->addLayout(sistemas);
 
     // The table: counts, percentages, and the cells of hits 5 to 0.
-    constexpr int kAnchoCelda = 64;
     auto* tabla = new QGridLayout;
     tabla->setHorizontalSpacing(2);
     tabla->setVerticalSpacing(2);
@@ -161,7 +163,6 @@ void frmGarantiasTOTAL::Disenar()
         tabla->addWidget(lblPor_[b], fila, 1);
         for (int h = 5; h >= 0; --h) {
             lblde_[b][h] = Casilla(NombreCelda(b, h), this, Qt::AlignCenter);
-            lblde_[b][h]->setFixedWidth(kAnchoCelda);
             tabla->addWidget(lblde_[b][h], fila, 2 + (5 - h));
         }
     }
@@ -259,6 +260,7 @@ void frmGarantiasTOTAL::PonerTextos()
     lbltituloProgress_->setText(T(i, u"Calculando garantías y porcentajes ...", u"Calculating guarantees and percentages ..."));
     lblDe_->setText(T(i, u"    de 5          de 4           de 3          de 2          de 1          de 0",
                       u"    of 5           of 4            of 3           of 2           of 1           of 0"));
+    AlinearCabecera();
     txtResumen_->setToolTip(T(i, u"Información para copiar y pegar en otro lugar", u"Copy/paste this information"));
     cmdVerInformeTabulado_->setToolTip(T(i, u"Ver informe de garantías en el Bloc de Notas", u"View summary of guarantees on notepad"));
     cmdGuardar_->setToolTip(T(i, u"Guardar en modo ASCII(texto) las apuestas", u"Save tickets ASCII mode"));
@@ -289,6 +291,23 @@ void frmGarantiasTOTAL::PonerTextos()
     lbltitulo_[SistemaImportado]->setEnabled(datos_.desdeFichero);
     lblTituloApuestas_->setText(T(i, u"Apuestas actuales : ", u"Current tickets : ") +
                                 CuentaInforme(static_cast<int64_t>(datos_.numApuestas)));
+}
+
+void frmGarantiasTOTAL::AlinearCabecera()
+{
+    // The header is one label with blanks between its titles: the cells take
+    // its pitch, and it moves so that "de 5" sits over the first cell.
+    const QString texto = lblDe_->text();
+    const QString de = texto.trimmed().section(QLatin1Char(' '), 0, 0) + QLatin1Char(' ');
+    const QFontMetrics m(lblDe_->font());
+    const int x5 = m.horizontalAdvance(texto.left(texto.indexOf(de + QLatin1Char('5'))));
+    const int x0 = m.horizontalAdvance(texto.left(texto.indexOf(de + QLatin1Char('0'))));
+    const int titulo = m.horizontalAdvance(de + QLatin1Char('5'));
+    const int paso = std::max((x0 - x5) / 5, titulo + 8);
+    const int ancho = paso - 2;   // the grid's spacing
+    for (auto& fila : lblde_)
+        for (QLabel* c : fila) c->setFixedWidth(ancho);
+    lblDe_->setContentsMargins(std::max(0, ancho / 2 - (x5 + titulo / 2)), 0, 0, 0);
 }
 
 int frmGarantiasTOTAL::Sistema() const

@@ -57,6 +57,7 @@ protected:
 private:
     void Disenar();
     void PonerTextos();
+    void AlinearCabecera();
     void ElegirSistema(int sistema);
     void CambiarK(int posicion);
     void Limpiar();
