@@ -21,6 +21,7 @@
 #include "motor/filtros/ConfiguracionFiltros.h"
 #include "ventanas/filtros/DialogosFiltros.h"
 #include "ventanas/comun/CajaMensaje.h"
+#include "CapturaConTitulo.h"
 
 namespace {
 
@@ -44,27 +45,6 @@ void Preparar(ConfiguracionFiltros& c)
     c.SumaMinima[1] = 90;
     c.SumaMaxima[1] = 150;
     c.TerminadosEn[3] = {1, 1, 1, 0, 0, 0};
-}
-
-// The window's picture under a plain title bar with its title (the offscreen
-// platform draws no frame, and the title carries the filter's summary).
-bool Guardar(QWidget* w, const QString& ruta)
-{
-    const QPixmap contenido = w->grab();
-    const int alto = w->fontMetrics().height() + 12;
-    QPixmap imagen(contenido.width() + 2, contenido.height() + alto + 1);
-    imagen.fill(QColor(90, 90, 110));
-    QPainter p(&imagen);
-    QFont negrita = w->font();
-    negrita.setBold(true);
-    p.setFont(negrita);
-    p.setPen(Qt::white);
-    p.drawText(QRect(10, 0, contenido.width() - 20, alto), Qt::AlignVCenter | Qt::AlignLeft, w->windowTitle());
-    p.drawPixmap(1, alto, contenido);
-    p.end();
-    const bool ok = imagen.save(ruta);
-    std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(ruta));
-    return ok;
 }
 
 }  // namespace
@@ -101,7 +81,7 @@ int main(int argc, char* argv[])
             const QString nombre = QStringLiteral("filtro-%1-%2.png")
                                        .arg(QString::fromLatin1(nombres[filtro]))
                                        .arg(idioma == 1 ? QStringLiteral("es") : QStringLiteral("en"));
-            ok = Guardar(d.get(), carpeta.filePath(nombre)) && ok;
+            ok = GuardarConTitulo(d.get(), carpeta.filePath(nombre)) && ok;
             d->hide();
         }
     }

@@ -20,6 +20,7 @@
 #include <numeric>
 
 #include "ventanas/comprobacion/frmCambiarPrecioApuesta.h"
+#include "ventanas/comprobacion/frmGarantiasTOTAL.h"
 #include "motor/reduccion/reduccion.h"
 #include "motor/EstadoTrabajo.h"
 #include "motor/filtros/ConfiguracionFiltros.h"
@@ -137,6 +138,8 @@ void frmPrincipal::Conectar()
 
     connect(accion("menuSalir"), &QAction::triggered, this, &frmPrincipal::Salir);
     connect(accion("menuCambiarPrecioApuesta"), &QAction::triggered, this, &frmPrincipal::CambiarPrecioApuesta);
+    connect(boton("imgGarantias"), &QAbstractButton::clicked, this, &frmPrincipal::AbrirGarantias);
+    connect(accion("menuGarantiasYPremios"), &QAction::triggered, this, &frmPrincipal::AbrirGarantias);
 
     connect(trabajo_, &TrabajoLargo::progreso, this, &frmPrincipal::AlProgresar);
     connect(trabajo_, &TrabajoLargo::terminado, this, &frmPrincipal::AlTerminarCalculo);
@@ -341,6 +344,23 @@ void frmPrincipal::CambiarPrecioApuesta()
     frmCambiarPrecioApuesta dialogo(estado_.Idioma, estado_.PrecioApuesta, this);
     dialogo.exec();
     AplicarPrecio(dialogo.Precio());
+}
+
+void frmPrincipal::AbrirGarantias()
+{
+    const int64_t finales = LeerCuenta(txtApuestasReducidas_->text());
+    if (finales == 0 || estado_.ApuestasReducidas.Vacia()) {
+        CajaMensaje::Error(this, Mensaje(2, estado_.Idioma));
+        return;
+    }
+    frmGarantiasTOTAL::Datos d;
+    d.idioma = estado_.Idioma;
+    d.estado = &estado_;
+    d.numApuestas = std::min(static_cast<std::size_t>(finales), estado_.ApuestasReducidas.Filas());
+    d.desdeFichero = optBase_[1]->isChecked();
+    d.condicionadas = LeerCuenta(txtApuestasCondicionadas_->text());
+    frmGarantiasTOTAL garantias(d, this);
+    garantias.exec();
 }
 
 void frmPrincipal::Salir()

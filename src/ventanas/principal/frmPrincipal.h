@@ -76,6 +76,8 @@ public:
     void ImportarDesdeFichero();
     void GuardarApuestasASCII();
     void VerApuestas();
+    // The guarantees window over the final bets (message 2 without them).
+    void AbrirGarantias();
     // What a base holds of the set-up on screen.
     DatosBase LeerDatosBase() const;
 

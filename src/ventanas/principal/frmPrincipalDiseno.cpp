@@ -111,24 +111,20 @@ void frmPrincipal::ConstruirMenus()
     accion(archivo, "menuSalir");
 
     QMenu* desarrollos = menu("menuDesarrollos");
-    accion(desarrollos, "menuCalcularCombinacion");
-    MarcarPendiente(accion(desarrollos, "menuImprimirCombinacion"));
-    accion(desarrollos, "menuAnalisis");
-    MarcarPendiente(accion(desarrollos, "menuGarantiasYPremios"));
+    for (const char* n : {"menuCalcularCombinacion", "menuImprimirCombinacion", "menuAnalisis", "menuGarantiasYPremios"})
+        accion(desarrollos, n);
 
     QMenu* utilidades = menu("menuUtilidades");
-    accion(utilidades, "menuEscrutador");
-    for (const char* n : {"menuGeneradorApuestas", "menuSistemasPropios", "menuAlgebra",
-                          "menuFraccionar", "menuReductorTsiM", "menuTratarEstrellas"})
-        MarcarPendiente(accion(utilidades, n));
+    for (const char* n : {"menuEscrutador", "menuGeneradorApuestas", "menuSistemasPropios", "menuAlgebra",
+                          "menuFraccionar", "menuReductorTsiM", "menuTratarEstrellas", "menuHistoricoSorteos"})
+        accion(utilidades, n);
     utilidades->addSeparator();
     for (const char* n : {"menuVerResumenFiltros", "menuInformeApuestasEliminadas"}) accion(utilidades, n);
 
     QMenu* ayuda = menu("menuAyuda");
-    for (const char* n : {"menuManual", "menuWeb", "menuComprobarVersion"}) MarcarPendiente(accion(ayuda, n));
-    accion(ayuda, "menuCambiarPrecioApuesta");
+    for (const char* n : {"menuManual", "menuWeb", "menuComprobarVersion", "menuCambiarPrecioApuesta"}) accion(ayuda, n);
     ayuda->addSeparator();
-    MarcarPendiente(accion(ayuda, "menuAcercade"));
+    accion(ayuda, "menuAcercade");
 }
 
 QWidget* frmPrincipal::ConstruirBarra()
@@ -143,19 +139,12 @@ QWidget* frmPrincipal::ConstruirBarra()
     const std::pair<const char*, Icono> imagenes[] = {
         {"imgGarantias", Icono::Garantias}, {"imgEscrutador", Icono::Escrutador}, {"imgAnalisis", Icono::Analisis},
         {"imgSistemasPropios", Icono::SistemasPropios}, {"imgImprimir", Icono::Imprimir}};
-    for (const auto& [nombre, icono] : imagenes) {
-        auto* img = Imagen(nombre, icono, 32, barra);
-        if (img->objectName() != QLatin1String("imgEscrutador") && img->objectName() != QLatin1String("imgAnalisis"))
-            MarcarPendiente(img);
-        fila->addWidget(img);
-    }
+    for (const auto& [nombre, icono] : imagenes) fila->addWidget(Imagen(nombre, icono, 32, barra));
     fila->addStretch(1);
     fila->addWidget(Imagen("imgEspana", Icono::Espana, 32, barra));
     fila->addWidget(Imagen("imgInglaterra", Icono::Inglaterra, 32, barra));
     fila->addSpacing(10);
-    auto* ayuda = Imagen("imgAyuda", Icono::Ayuda, 32, barra);
-    MarcarPendiente(ayuda);
-    fila->addWidget(ayuda);
+    fila->addWidget(Imagen("imgAyuda", Icono::Ayuda, 32, barra));
     return barra;
 }
 
@@ -225,7 +214,6 @@ QWidget* frmPrincipal::ConstruirEstrellas()
     auto* generador = Nombrar(new QPushButton(QStringLiteral("G"), panel), "cmdGeneradorApuestas");
     generador->setAutoDefault(false);
     generador->setFixedWidth(generador->sizeHint().height());
-    MarcarPendiente(generador);
     cabecera->addWidget(generador);
     columna->addLayout(cabecera);
 
@@ -481,10 +469,7 @@ QWidget* frmPrincipal::ConstruirApuestas()
                                                      {"cmdImprimirInformeApuestas", Icono::InformeApuestas},
                                                      {"cmdVerenBlocdeNotas", Icono::BlocNotas}};
     for (const auto& [nombre, icono] : botones) {
-        auto* img = Imagen(nombre, icono, 24, panel);
-        // The detailed report of the bets (printing) is not part of the program yet.
-        if (QLatin1String(nombre) == QLatin1String("cmdImprimirInformeApuestas")) MarcarPendiente(img);
-        abajo->addWidget(img);
+        abajo->addWidget(Imagen(nombre, icono, 24, panel));
     }
     columna->addSpacing(4);
     columna->addLayout(abajo);

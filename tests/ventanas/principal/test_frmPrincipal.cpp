@@ -756,27 +756,38 @@ private slots:
         QCOMPARE(Ayuda("txtApuestasCondicionadas"), QStringLiteral("4,504.50 Euros"));
     }
 
-    void comandosPendientesSiguenDeshabilitados()
+    void todosLosComandosDisponibles()
     {
-        const QStringList pendientes = {
-            QStringLiteral("imgGarantias"), QStringLiteral("imgSistemasPropios"), QStringLiteral("imgImprimir"), QStringLiteral("imgAyuda"),
-            QStringLiteral("cmdGeneradorApuestas"), QStringLiteral("cmdImprimirInformeApuestas")};
-        const QStringList menus = {QStringLiteral("menuAlgebra"),
-                                   QStringLiteral("menuManual"), QStringLiteral("menuAcercade")};
+        // Every command of the window has its window now: none carries the pending mark, and all
+        // are enabled at start and again when a calculation unlocks the window.
+        const QStringList imagenes = {
+            QStringLiteral("imgCalcular"), QStringLiteral("lblCalcular"), QStringLiteral("imgEspana"),
+            QStringLiteral("imgInglaterra"), QStringLiteral("imgDesactivarFiltros"), QStringLiteral("imgGarantias"),
+            QStringLiteral("imgEscrutador"), QStringLiteral("imgAnalisis"), QStringLiteral("imgSistemasPropios"),
+            QStringLiteral("imgImprimir"), QStringLiteral("imgAyuda"), QStringLiteral("cmdGeneradorApuestas"),
+            QStringLiteral("cmdImprimirInformeApuestas")};
+        const QStringList menus = {
+            QStringLiteral("menuCalcularCombinacion"), QStringLiteral("menuImprimirCombinacion"),
+            QStringLiteral("menuAnalisis"), QStringLiteral("menuGarantiasYPremios"), QStringLiteral("menuEscrutador"),
+            QStringLiteral("menuGeneradorApuestas"), QStringLiteral("menuSistemasPropios"), QStringLiteral("menuAlgebra"),
+            QStringLiteral("menuFraccionar"), QStringLiteral("menuReductorTsiM"), QStringLiteral("menuTratarEstrellas"),
+            QStringLiteral("menuHistoricoSorteos"), QStringLiteral("menuManual"), QStringLiteral("menuWeb"),
+            QStringLiteral("menuComprobarVersion"), QStringLiteral("menuCambiarPrecioApuesta"),
+            QStringLiteral("menuAcercade"), QStringLiteral("menuSalir")};
         auto comprobar = [&] {
-            for (const QString& n : pendientes) QVERIFY2(!Control<QWidget>(ventana_.get(), n)->isEnabled(), qPrintable(n));
-            for (const QString& n : menus) QVERIFY2(!Control<QAction>(ventana_.get(), n)->isEnabled(), qPrintable(n));
-            for (const char* n : {"menuCalcularCombinacion", "menuSalir", "menuCambiarPrecioApuesta", "menuEscrutador",
-                                  "menuAnalisis"})
-                QVERIFY(Control<QAction>(ventana_.get(), QString::fromLatin1(n))->isEnabled());
-            for (const char* n : {"imgCalcular", "lblCalcular", "imgEspana", "imgInglaterra", "imgDesactivarFiltros",
-                                  "imgEscrutador", "imgAnalisis"})
-                QVERIFY(Control<QWidget>(ventana_.get(), QString::fromLatin1(n))->isEnabled());
+            for (const QString& n : imagenes) {
+                QVERIFY2(Control<QWidget>(ventana_.get(), n)->isEnabled(), qPrintable(n));
+                QVERIFY2(!EsPendiente(Control<QWidget>(ventana_.get(), n)), qPrintable(n));
+            }
+            for (const QString& n : menus) {
+                QVERIFY2(Control<QAction>(ventana_.get(), n)->isEnabled(), qPrintable(n));
+                QVERIFY2(!EsPendiente(Control<QAction>(ventana_.get(), n)), qPrintable(n));
+            }
         };
         comprobar();
         Marcar({1, 2, 3, 4, 5, 6}, {1, 2});
         Calcular();
-        comprobar();   // unlocking after a calculation leaves them disabled
+        comprobar();
     }
 
     void nombreDeFiltroAbreSuDialogo()
@@ -828,10 +839,40 @@ private slots:
             QVERIFY(!imagen->MarcoVisible());
         }
         // A disabled picture shows no frame.
-        auto* pendiente = Control<ImagenBoton>(ventana_.get(), QStringLiteral("imgGarantias"));
-        QVERIFY(!pendiente->isEnabled());
-        QApplication::sendEvent(pendiente, &entrada);
-        QVERIFY(!pendiente->MarcoVisible());
+        auto* apagada = Control<ImagenBoton>(ventana_.get(), QStringLiteral("imgImprimir"));
+        apagada->setEnabled(false);
+        QApplication::sendEvent(apagada, &entrada);
+        QVERIFY(!apagada->MarcoVisible());
+        apagada->setEnabled(true);
+    }
+
+    void garantiasConLasApuestasFinales()
+    {
+        // Without final bets: message 2, nothing opens.
+        Pulsar(ventana_.get(), QStringLiteral("imgGarantias"));
+        QCOMPARE(buzon_->mensajes.size(), 1);
+        QCOMPARE(buzon_->mensajes[0].texto, QStringLiteral("ERROR: No hay apuestas generadas"));
+        QCOMPARE(buzon_->mensajes[0].icono, IconoMensaje::Critico);
+
+        Marcar({1, 2, 3, 4, 5, 6, 7}, {1, 2});
+        Calcular();
+        QString abierto, titulo;
+        auto responder = [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal) return;
+            abierto = modal->objectName();
+            titulo = Control<QLabel>(modal, QStringLiteral("lblTituloApuestas"))->text();
+            Pulsar(modal, QStringLiteral("cmdVolver"));
+        };
+        QTimer::singleShot(0, responder);
+        Pulsar(ventana_.get(), QStringLiteral("imgGarantias"));
+        QCOMPARE(abierto, QStringLiteral("frmGarantiasTOTAL"));
+        QCOMPARE(titulo, QStringLiteral("Apuestas actuales : 21"));
+        abierto.clear();
+        QTimer::singleShot(0, responder);
+        Control<QAction>(ventana_.get(), QStringLiteral("menuGarantiasYPremios"))->trigger();
+        QCOMPARE(abierto, QStringLiteral("frmGarantiasTOTAL"));
+        QCOMPARE(buzon_->mensajes.size(), 1);
     }
 
     void desactivarFiltros()
