@@ -81,9 +81,9 @@ bool Pintar(QPagedPaintDevice& dispositivo, const std::function<bool(QPainter&)>
     return true;
 }
 
-// A PDF writer on the open temporary file of the safe save: A4, no margins, units of twips.
-bool PintarPDF(const QString& ruta, bool apaisado, const std::function<bool(QPagedPaintDevice&, QString*)>& trabajo,
-               QString* error)
+}  // namespace
+
+bool EscribirPDF(const QString& ruta, bool apaisado, const PintorPaginado& trabajo, QString* error)
 {
     QString fallo;
     const bool guardado = GuardarFicheroSeguro(
@@ -100,8 +100,6 @@ bool PintarPDF(const QString& ruta, bool apaisado, const std::function<bool(QPag
     if (!guardado && error && !fallo.isEmpty()) *error = fallo;
     return guardado;
 }
-
-}  // namespace
 
 void UnidadesTwips(QPainter& pintor)
 {
@@ -195,13 +193,13 @@ bool ImprimirPaginasInforme(QPagedPaintDevice& dispositivo, const ContenidoInfor
 
 bool ImprimirBoletosPDF(const QString& ruta, const TrabajoBoletos& trabajo, bool apaisado, QString* error)
 {
-    return PintarPDF(ruta, apaisado, [&](QPagedPaintDevice& d, QString* e) { return ImprimirBoletos(d, trabajo, e); }, error);
+    return EscribirPDF(ruta, apaisado, [&](QPagedPaintDevice& d, QString* e) { return ImprimirBoletos(d, trabajo, e); }, error);
 }
 
 bool ImprimirInformePDF(const QString& ruta, const ContenidoInforme& contenido, int32_t primera, int32_t ultima,
                         QString* error)
 {
-    return PintarPDF(
+    return EscribirPDF(
         ruta, false, [&](QPagedPaintDevice& d, QString* e) { return ImprimirPaginasInforme(d, contenido, primera, ultima, e); },
         error);
 }

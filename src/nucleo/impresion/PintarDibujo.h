@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
 #include "motor/MatrizBytes.h"
 #include "nucleo/impresion/ComposicionBoleto.h"
@@ -49,6 +50,11 @@ bool ImprimirBoletos(QPagedPaintDevice& dispositivo, const TrabajoBoletos& traba
 // Pages primera..ultima (from 1) of the report, each centred on its page.
 bool ImprimirPaginasInforme(QPagedPaintDevice& dispositivo, const ContenidoInforme& contenido, int32_t primera,
                             int32_t ultima, QString* error = nullptr);
+
+// Runs `pintar` on a PDF writer over the temporary file of the safe save of `ruta` (A4, no page
+// margins, `apaisado` for landscape): a failure leaves any earlier file as it was.
+using PintorPaginado = std::function<bool(QPagedPaintDevice& dispositivo, QString* error)>;
+bool EscribirPDF(const QString& ruta, bool apaisado, const PintorPaginado& pintar, QString* error = nullptr);
 
 // The same into a PDF file (A4, no page margins, `apaisado` for landscape), written through the
 // safe save: a failure leaves any earlier file as it was.

@@ -29,6 +29,7 @@
 #include "ventanas/comun/Formatos.h"
 #include "ventanas/comun/IconosPintados.h"
 #include "nucleo/Mensaje.h"
+#include "nucleo/impresion/ConfigImpresion.h"
 #include "ventanas/comun/TrabajoLargo.h"
 #include "ventanas/principal/frmPrincipalTextos.h"
 #include "ventanas/principal/frmVentanaProceso.h"
@@ -67,6 +68,7 @@ frmPrincipal::frmPrincipal(EstadoTrabajo& estado, ConfiguracionFiltros& config, 
 
     trabajo_ = new TrabajoLargo(this);
     Conectar();
+    ConectarImpresion();
 
     // Start-up: Spanish, then the configuration file's price and language.
     CambiarIdioma(1);
@@ -78,6 +80,7 @@ frmPrincipal::frmPrincipal(EstadoTrabajo& estado, ConfiguracionFiltros& config, 
     }
     estado_.CombinacionGanadora = {1, 2, 3, 4, 5, 6, 7};
     InicializarFiltros(config_);
+    LeerConfigImpresion(estado_);
     MostrarApuestasIniciales();
     estado_.BaseGuardada = true;
 }

@@ -161,6 +161,10 @@ private:
     void TerminarImportacion();
     void FallarImportacion(const QString& descripcion);
     std::shared_ptr<EstadoFicheros> ficheros_;
+    // Printing (frmPrincipalImpresion.cpp): the final bets on tickets and the bet report.
+    void ConectarImpresion();
+    void ImprimirBoletos();
+    void ImprimirInformeApuestas();
     TrabajoLargo* trabajoImportacion_ = nullptr;
 
     EstadoTrabajo& estado_;

@@ -112,7 +112,8 @@ void frmPrincipal::ConstruirMenus()
 
     QMenu* desarrollos = menu("menuDesarrollos");
     accion(desarrollos, "menuCalcularCombinacion");
-    for (const char* n : {"menuImprimirCombinacion", "menuAnalisis", "menuGarantiasYPremios"})
+    accion(desarrollos, "menuImprimirCombinacion");
+    for (const char* n : {"menuAnalisis", "menuGarantiasYPremios"})
         MarcarPendiente(accion(desarrollos, n));
 
     QMenu* utilidades = menu("menuUtilidades");
@@ -140,12 +141,13 @@ QWidget* frmPrincipal::ConstruirBarra()
     fila->addSpacing(10);
     const std::pair<const char*, Icono> pendientes[] = {
         {"imgGarantias", Icono::Garantias}, {"imgEscrutador", Icono::Escrutador}, {"imgAnalisis", Icono::Analisis},
-        {"imgSistemasPropios", Icono::SistemasPropios}, {"imgImprimir", Icono::Imprimir}};
+        {"imgSistemasPropios", Icono::SistemasPropios}};
     for (const auto& [nombre, icono] : pendientes) {
         auto* img = Imagen(nombre, icono, 32, barra);
         MarcarPendiente(img);
         fila->addWidget(img);
     }
+    fila->addWidget(Imagen("imgImprimir", Icono::Imprimir, 32, barra));
     fila->addStretch(1);
     fila->addWidget(Imagen("imgEspana", Icono::Espana, 32, barra));
     fila->addWidget(Imagen("imgInglaterra", Icono::Inglaterra, 32, barra));
@@ -470,10 +472,7 @@ QWidget* frmPrincipal::ConstruirApuestas()
                                                      {"cmdImprimirInformeApuestas", Icono::InformeApuestas},
                                                      {"cmdVerenBlocdeNotas", Icono::BlocNotas}};
     for (const auto& [nombre, icono] : botones) {
-        auto* img = Imagen(nombre, icono, 24, panel);
-        // The detailed report of the bets (printing) is not part of the program yet.
-        if (QLatin1String(nombre) == QLatin1String("cmdImprimirInformeApuestas")) MarcarPendiente(img);
-        abajo->addWidget(img);
+        abajo->addWidget(Imagen(nombre, icono, 24, panel));
     }
     columna->addSpacing(4);
     columna->addLayout(abajo);
