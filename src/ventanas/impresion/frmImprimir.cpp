@@ -204,7 +204,7 @@ void frmImprimir::Construir()
             if (activo) CambiarModo();
         });
         modos->addWidget(optImBoletos_[i], i, 0);
-        modos->addWidget(t, i, 1);
+        modos->addWidget(t, i, 1, Qt::AlignLeft);
     }
     picIntervalo_ = Nombrar(new QFrame(this), QStringLiteral("picIntervalo"));
     auto* fi = new QHBoxLayout(picIntervalo_);
@@ -228,6 +228,7 @@ void frmImprimir::Construir()
     fn->addStretch(1);
     modos->addWidget(picIntervalo_, 3, 0, 1, 2);
     modos->addWidget(picNBoleto_, 4, 0, 1, 2);
+    modos->setColumnStretch(1, 1);
 
     auto boton = [this](const char* nombre) {
         auto* b = Nombrar(new QPushButton(this), QString::fromLatin1(nombre));
