@@ -4,6 +4,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include "nucleo/Mensaje.h"
 #include "nucleo/ficheros/RutasFichero.h"
 #include "ventanas/ficheros/DialogoFichero.h"
 
@@ -61,4 +62,9 @@ ResultadoSalida Imprimir(QWidget* padre, const QComboBox* lista, int idioma, QPa
         return ResultadoSalida::Fallo;
     }
     return ResultadoSalida::Impreso;
+}
+
+QString TextoFalloImpresion(int idioma, const QString& descripcion)
+{
+    return Mensaje(45, idioma) + QStringLiteral(" (") + descripcion + QLatin1Char(')');
 }

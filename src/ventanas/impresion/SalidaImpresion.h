@@ -1,5 +1,5 @@
 #pragma once
-// Where the printing windows print: the list of installed printers (system
+// Shared pieces of the printing windows. Where they print: the list of installed printers (system
 // order, the default one selected) with one more entry, "PDF", that asks for a
 // file name and writes a PDF, so that a player without a printer still gets
 // tickets and reports. An empty printer list is not an error.
@@ -29,3 +29,14 @@ enum class ResultadoSalida { Impreso, Cancelado, Fallo };
 // `tituloPDF`; cancelling gives Cancelado). On Fallo, `error` holds the system's description.
 ResultadoSalida Imprimir(QWidget* padre, const QComboBox* lista, int idioma, QPageLayout::Orientation orientacion,
                          const QString& nombreDocumento, const PintorPaginado& pintar, QString* error);
+
+// Message 45 with the system's description: "ERROR: ... AL IMPRIMIR (description)".
+QString TextoFalloImpresion(int idioma, const QString& descripcion);
+
+// Gives a control its name (the name the tests find it by) and returns it.
+template <typename W>
+W* Nombrar(W* control, const QString& nombre)
+{
+    control->setObjectName(nombre);
+    return control;
+}

@@ -31,13 +31,6 @@
 
 namespace {
 
-template <typename W>
-W* Nombrar(W* w, const QString& nombre)
-{
-    w->setObjectName(nombre);
-    return w;
-}
-
 // A whole number in a box (blanks around it ignored), or nothing.
 std::optional<int64_t> Valor(const QLineEdit* caja)
 {
@@ -441,7 +434,7 @@ void frmImprimir::ImprimirBoletos(int32_t primero, int32_t ultimo)
                                        [&](QPagedPaintDevice& d, QString* e) { return ::ImprimirBoletos(d, trabajo, e); }, &error);
     QApplication::restoreOverrideCursor();
     if (r == ResultadoSalida::Fallo)
-        CajaMensaje::Error(this, Mensaje(45, idioma_) + QStringLiteral(" (") + error + QLatin1Char(')'));
+        CajaMensaje::Error(this, TextoFalloImpresion(idioma_, error));
 }
 
 void frmImprimir::ImprimirResumen()
@@ -476,7 +469,7 @@ void frmImprimir::ImprimirResumen()
                                        },
                                        &error);
     if (r == ResultadoSalida::Fallo)
-        CajaMensaje::Error(this, Mensaje(45, idioma_) + QStringLiteral(" (") + error + QLatin1Char(')'));
+        CajaMensaje::Error(this, TextoFalloImpresion(idioma_, error));
 }
 
 void frmImprimir::AbrirAyuda()

@@ -36,13 +36,6 @@ QRect Pixeles(const QRect& twips)
             twips.height() / kTwipsPorPixel};
 }
 
-template <typename W>
-W* Nombrar(W* w, const QString& nombre)
-{
-    w->setObjectName(nombre);
-    return w;
-}
-
 QString Texto(int idioma, const char16_t* es, const char16_t* en) { return QString::fromUtf16(idioma == 1 ? es : en); }
 
 QString SinCRLF(QString t)
@@ -354,5 +347,5 @@ void frmImprimirInformePDF::PulsarImprimir()
                  [&](QPagedPaintDevice& d, QString* e) { return ImprimirPaginasInforme(d, contenido, primera, ultima, e); }, &error);
     QApplication::restoreOverrideCursor();
     if (r == ResultadoSalida::Fallo)
-        CajaMensaje::Error(this, Mensaje(45, idioma_) + QStringLiteral(" (") + error + QLatin1Char(')'));
+        CajaMensaje::Error(this, TextoFalloImpresion(idioma_, error));
 }

@@ -14,6 +14,18 @@
 #include "ventanas/impresion/frmImprimirInformePDF.h"
 #include "ventanas/principal/frmPrincipal.h"
 
+namespace {
+
+// Both commands need final bets: without them, message 2 and true.
+bool SinApuestasFinales(QWidget* ventana, const QLineEdit* cuenta, const EstadoTrabajo& estado)
+{
+    if (LeerCuenta(cuenta->text()) != 0 && !estado.ApuestasReducidas.Vacia()) return false;
+    CajaMensaje::Error(ventana, Mensaje(2, estado.Idioma));
+    return true;
+}
+
+}  // namespace
+
 void frmPrincipal::ConectarImpresion()
 {
     connect(findChild<QAbstractButton*>(QStringLiteral("imgImprimir")), &QAbstractButton::clicked, this,
@@ -26,10 +38,7 @@ void frmPrincipal::ConectarImpresion()
 
 void frmPrincipal::ImprimirBoletos()
 {
-    if (LeerCuenta(txtApuestasReducidas_->text()) == 0 || estado_.ApuestasReducidas.Vacia()) {
-        CajaMensaje::Error(this, Mensaje(2, estado_.Idioma));
-        return;
-    }
+    if (SinApuestasFinales(this, txtApuestasReducidas_, estado_)) return;
     // The base name: the base file's, or the bet file's in the mode "Desde fichero".
     const char* caja = optBase_[0]->isChecked() ? "txtFicheroBASE" : "txtFicheroASCII";
     const QString nombre = findChild<QLineEdit*>(QString::fromLatin1(caja))->text();
@@ -40,10 +49,7 @@ void frmPrincipal::ImprimirBoletos()
 
 void frmPrincipal::ImprimirInformeApuestas()
 {
-    if (LeerCuenta(txtApuestasReducidas_->text()) == 0 || estado_.ApuestasReducidas.Vacia()) {
-        CajaMensaje::Error(this, Mensaje(2, estado_.Idioma));
-        return;
-    }
+    if (SinApuestasFinales(this, txtApuestasReducidas_, estado_)) return;
     frmImprimirInformePDF ventana(estado_, estado_.ApuestasReducidas, static_cast<int32_t>(estado_.ApuestasReducidas.Filas()),
                                   this);
     ventana.exec();
