@@ -7,7 +7,7 @@
 #include <QWidget>
 
 #include "nucleo/impresion/ComposicionBoleto.h"
-#include "nucleo/impresion/PintarDibujo.h"
+#include "ventanas/comun/QuitarMenuCerrar.h"
 
 namespace {
 
@@ -104,4 +104,5 @@ frmGraficoAyudaReverso::frmGraficoAyudaReverso(int idioma, QWidget* padre) : QDi
     columna->addWidget(cerrar, 0, Qt::AlignRight);
     columna->setSizeConstraint(QLayout::SetFixedSize);
     connect(cerrar, &QPushButton::clicked, this, &QDialog::accept);
+    QuitarMenuCerrar(this);
 }
