@@ -38,6 +38,12 @@ struct EstadoTrabajo {
     int16_t Idioma = 1;          // 1 Spanish, 2 English
     bool BaseGuardada = true;
 
+    // Print settings (config_imp.txt): the ticket picture's offsets on the page in twips (may be
+    // negative) and the index of the orientation list (0 portrait, 1 landscape).
+    int32_t MargenSuperior = 1000;
+    int32_t MargenIzquierdo = 1000;
+    int32_t OrientacionPapel = 0;
+
     // Bets each filter removed in the last calculation (filter k at k-1).
     std::array<int32_t, 12> EliminadasPorFiltro{};
 

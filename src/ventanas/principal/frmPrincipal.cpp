@@ -30,6 +30,7 @@
 #include "ventanas/comun/Formatos.h"
 #include "ventanas/comun/IconosPintados.h"
 #include "nucleo/Mensaje.h"
+#include "nucleo/impresion/ConfigImpresion.h"
 #include "ventanas/comun/TrabajoLargo.h"
 #include "ventanas/principal/frmPrincipalTextos.h"
 #include "ventanas/principal/frmVentanaProceso.h"
@@ -68,6 +69,7 @@ frmPrincipal::frmPrincipal(EstadoTrabajo& estado, ConfiguracionFiltros& config, 
 
     trabajo_ = new TrabajoLargo(this);
     Conectar();
+    ConectarImpresion();
 
     // Start-up: Spanish, then the configuration file's price and language.
     CambiarIdioma(1);
@@ -79,6 +81,7 @@ frmPrincipal::frmPrincipal(EstadoTrabajo& estado, ConfiguracionFiltros& config, 
     }
     estado_.CombinacionGanadora = {1, 2, 3, 4, 5, 6, 7};
     InicializarFiltros(config_);
+    LeerConfigImpresion(estado_);
     MostrarApuestasIniciales();
     estado_.BaseGuardada = true;
 }

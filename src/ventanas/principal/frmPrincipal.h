@@ -167,6 +167,10 @@ private:
     void AbrirEscrutador();
     void AbrirAnalisis();
     std::shared_ptr<EstadoFicheros> ficheros_;
+    // Printing (frmPrincipalImpresion.cpp): the final bets on tickets and the bet report.
+    void ConectarImpresion();
+    void ImprimirBoletos();
+    void ImprimirInformeApuestas();
     TrabajoLargo* trabajoImportacion_ = nullptr;
 
     EstadoTrabajo& estado_;

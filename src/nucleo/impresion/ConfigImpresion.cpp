@@ -1,0 +1,95 @@
+#include "nucleo/impresion/ConfigImpresion.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QList>
+#include <QStandardPaths>
+
+#include <array>
+#include <optional>
+
+#include "motor/EstadoTrabajo.h"
+#include "nucleo/ficheros/GuardadoSeguro.h"
+
+namespace {
+
+// Three short lines: nothing past this many bytes is ever read, so a huge or binary file costs
+// no more than a small one.
+constexpr qint64 kLimiteLectura = 4096;
+
+// A whole number that fits in 32 bits, blanks around it ignored.
+std::optional<int32_t> Entero(const QByteArray& linea)
+{
+    bool ok = false;
+    const int valor = linea.trimmed().toInt(&ok, 10);
+    if (!ok) return std::nullopt;
+    return static_cast<int32_t>(valor);
+}
+
+}  // namespace
+
+QString RutaConfigImpresion()
+{
+    const QString carpeta = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir().mkpath(carpeta);
+    return QDir(carpeta).filePath(QString::fromLatin1(kNombreConfigImpresion));
+}
+
+AjustesImpresion LeerAjustesImpresion(const QString& ruta)
+{
+    if (!QFileInfo(ruta).isFile()) return {};
+    QFile fichero(ruta);
+    if (!fichero.open(QIODevice::ReadOnly)) return {};
+    return LeerAjustesImpresion(fichero);
+}
+
+AjustesImpresion LeerAjustesImpresion(QIODevice& dispositivo)
+{
+    AjustesImpresion ajustes;
+    const QByteArray datos = dispositivo.read(kLimiteLectura);
+    if (datos.isEmpty()) return ajustes;
+
+    // Lines end at CR LF, LF or CR; the last one may end without any.
+    std::array<QByteArray, 3> lineas;
+    int n = 0;
+    qsizetype i = 0;
+    while (n < 3 && i < datos.size()) {
+        qsizetype fin = i;
+        while (fin < datos.size() && datos[fin] != '\r' && datos[fin] != '\n') ++fin;
+        lineas[static_cast<size_t>(n++)] = datos.mid(i, fin - i);
+        if (fin < datos.size() && datos[fin] == '\r' && fin + 1 < datos.size() && datos[fin + 1] == '\n') ++fin;
+        i = fin + 1;
+    }
+    if (n < 3) return ajustes;
+
+    int32_t* destinos[] = {&ajustes.MargenSuperior, &ajustes.MargenIzquierdo, &ajustes.OrientacionPapel};
+    for (size_t k = 0; k < 3; ++k) {
+        const std::optional<int32_t> valor = Entero(lineas[k]);
+        if (!valor) break;
+        *destinos[k] = *valor;
+    }
+    return ajustes;
+}
+
+bool GuardarAjustesImpresion(const QString& ruta, const AjustesImpresion& ajustes)
+{
+    const QByteArray contenido = QByteArray::number(ajustes.MargenSuperior) + "\r\n" +
+                                 QByteArray::number(ajustes.MargenIzquierdo) + "\r\n" +
+                                 QByteArray::number(ajustes.OrientacionPapel) + "\r\n";
+    return GuardarFicheroSeguro(ruta, contenido);
+}
+
+void LeerConfigImpresion(EstadoTrabajo& estado, const QString& ruta)
+{
+    const AjustesImpresion a = LeerAjustesImpresion(ruta);
+    estado.MargenSuperior = a.MargenSuperior;
+    estado.MargenIzquierdo = a.MargenIzquierdo;
+    estado.OrientacionPapel = a.OrientacionPapel;
+}
+
+bool GuardarConfigImpresion(const EstadoTrabajo& estado, const QString& ruta)
+{
+    return GuardarAjustesImpresion(ruta, {estado.MargenSuperior, estado.MargenIzquierdo, estado.OrientacionPapel});
+}

@@ -1,0 +1,40 @@
+#pragma once
+// The print settings kept in config_imp.txt (program folder): three lines, the
+// ticket picture's top offset (MargenSuperior, twips), its left offset
+// (MargenIzquierdo, twips) and the index of the orientation list
+// (OrientacionPapel). They live in the work state for the whole run.
+
+#include <QString>
+
+#include <cstdint>
+
+class QIODevice;
+struct EstadoTrabajo;
+
+inline constexpr auto kNombreConfigImpresion = "config_imp.txt";
+inline constexpr int32_t kMargenPorDefecto = 1000;
+
+// The three settings as read from or written to the file.
+struct AjustesImpresion {
+    int32_t MargenSuperior = kMargenPorDefecto;
+    int32_t MargenIzquierdo = kMargenPorDefecto;
+    int32_t OrientacionPapel = 0;
+};
+
+// Full path of config_imp.txt in the program's folder (created when missing).
+QString RutaConfigImpresion();
+
+// The settings the file gives. A missing or unreadable file, or one of fewer than three lines,
+// gives the three defaults; when a line is not a whole number, the lines before it count and it
+// and the ones after it keep their defaults. Blanks around a number are ignored; lines may end
+// with CR LF, LF or CR. Never fails and never shows anything.
+AjustesImpresion LeerAjustesImpresion(const QString& ruta);
+AjustesImpresion LeerAjustesImpresion(QIODevice& dispositivo);
+
+// The three lines (CR LF each), through the safe save: false when the save failed (the caller
+// ignores it; an old file stays as it was).
+bool GuardarAjustesImpresion(const QString& ruta, const AjustesImpresion& ajustes);
+
+// The work state's settings from the file, and back.
+void LeerConfigImpresion(EstadoTrabajo& estado, const QString& ruta = RutaConfigImpresion());
+bool GuardarConfigImpresion(const EstadoTrabajo& estado, const QString& ruta = RutaConfigImpresion());

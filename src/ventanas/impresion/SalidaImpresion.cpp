@@ -1,0 +1,70 @@
+#include "ventanas/impresion/SalidaImpresion.h"
+
+#include <QComboBox>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include "nucleo/Mensaje.h"
+#include "nucleo/ficheros/RutasFichero.h"
+#include "ventanas/ficheros/DialogoFichero.h"
+
+void LlenarImpresoras(QComboBox* lista)
+{
+    lista->clear();
+    const QString defecto = QPrinterInfo::defaultPrinterName();
+    int seleccion = -1;
+    for (const QString& nombre : QPrinterInfo::availablePrinterNames()) {
+        if (nombre == defecto) seleccion = lista->count();
+        lista->addItem(nombre, nombre);
+    }
+    lista->addItem(QString::fromUtf16(kEntradaPDF), QString());
+    lista->setCurrentIndex(seleccion >= 0 ? seleccion : lista->count() - 1);
+    lista->setToolTip(lista->currentText());
+    QObject::connect(lista, &QComboBox::currentIndexChanged, lista, [lista] { lista->setToolTip(lista->currentText()); });
+}
+
+bool EsEntradaPDF(const QComboBox* lista)
+{
+    return lista->currentIndex() >= 0 && lista->currentData().toString().isEmpty();
+}
+
+ResultadoSalida Imprimir(QWidget* padre, const QComboBox* lista, int idioma, QPageLayout::Orientation orientacion,
+                         const QString& nombreDocumento, const PintorPaginado& pintar, QString* error)
+{
+    if (EsEntradaPDF(lista)) {
+        RegistroDialogoFichero& r = DialogoFichero();
+        r.propietario = padre;
+        r.filtro = idioma == 1 ? QStringLiteral("Documento PDF (*.pdf)|*.pdf|") : QStringLiteral("PDF document (*.pdf)|*.pdf|");
+        r.indiceFiltro = 1;
+        r.nombreFichero = nombreDocumento + QStringLiteral(".pdf");
+        r.titulo = idioma == 1 ? QStringLiteral("Imprimir en PDF") : QStringLiteral("Print to PDF");
+        r.variosFicheros = false;
+        QString ruta = GuardarFicheroDialogo();
+        if (ruta.isEmpty()) return ResultadoSalida::Cancelado;
+        if (!NombreDeRuta(ruta).contains(QLatin1Char('.'))) ruta += QStringLiteral(".pdf");
+        return EscribirPDF(ruta, orientacion == QPageLayout::Landscape, pintar, error) ? ResultadoSalida::Impreso
+                                                                                        : ResultadoSalida::Fallo;
+    }
+
+    QPrinter impresora(QPrinter::HighResolution);
+    const QString nombre = lista->currentData().toString();
+    // A printer that has gone since the list was filled leaves the system's default in place.
+    if (!QPrinterInfo::printerInfo(nombre).isNull()) impresora.setPrinterName(nombre);
+    impresora.setDocName(nombreDocumento);
+    impresora.setPageOrientation(orientacion);
+    if (!impresora.isValid()) {
+        if (error) *error = QStringLiteral("no printer available: ") + nombre;
+        return ResultadoSalida::Fallo;
+    }
+    QString fallo;
+    if (!pintar(impresora, &fallo) || impresora.printerState() == QPrinter::Error) {
+        if (error) *error = fallo.isEmpty() ? QStringLiteral("the printer reported an error") : fallo;
+        return ResultadoSalida::Fallo;
+    }
+    return ResultadoSalida::Impreso;
+}
+
+QString TextoFalloImpresion(int idioma, const QString& descripcion)
+{
+    return Mensaje(45, idioma) + QStringLiteral(" (") + descripcion + QLatin1Char(')');
+}
