@@ -118,7 +118,9 @@ void frmPrincipal::ConstruirMenus()
     QMenu* utilidades = menu("menuUtilidades");
     for (const char* n : {"menuEscrutador", "menuGeneradorApuestas", "menuSistemasPropios", "menuAlgebra",
                           "menuFraccionar", "menuReductorTsiM", "menuTratarEstrellas"})
-        MarcarPendiente(accion(utilidades, n));
+        accion(utilidades, n);
+    for (const char* n : {"menuEscrutador", "menuSistemasPropios", "menuAlgebra", "menuTratarEstrellas"})
+        MarcarPendiente(utilidades->findChild<QAction*>(QString::fromLatin1(n)));
     utilidades->addSeparator();
     for (const char* n : {"menuVerResumenFiltros", "menuInformeApuestasEliminadas"}) accion(utilidades, n);
 
@@ -222,7 +224,6 @@ QWidget* frmPrincipal::ConstruirEstrellas()
     auto* generador = Nombrar(new QPushButton(QStringLiteral("G"), panel), "cmdGeneradorApuestas");
     generador->setAutoDefault(false);
     generador->setFixedWidth(generador->sizeHint().height());
-    MarcarPendiente(generador);
     cabecera->addWidget(generador);
     columna->addLayout(cabecera);
 
