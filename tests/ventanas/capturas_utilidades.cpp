@@ -18,6 +18,7 @@
 
 #include <cstdio>
 
+#include "Ayudas.h"
 #include "nucleo/ficheros/EscribirApuestas.h"
 #include "ventanas/comun/CajaMensaje.h"
 #include "ventanas/comun/frmVisorInforme.h"
@@ -27,22 +28,6 @@
 #include "ventanas/utilidades/frmTsiM.h"
 
 namespace {
-
-template <typename T>
-T* Control(QWidget* ventana, const QString& nombre)
-{
-    T* c = ventana->findChild<T*>(nombre);
-    if (!c) {
-        std::fprintf(stderr, "missing control %s\n", qPrintable(nombre));
-        std::exit(2);
-    }
-    return c;
-}
-
-void Pulsar(QWidget* ventana, const QString& nombre)
-{
-    QTest::mouseClick(Control<QWidget>(ventana, nombre), Qt::LeftButton);
-}
 
 void Numeros(QWidget* ventana, std::initializer_list<int> numeros, const char* base = "lblNumero")
 {

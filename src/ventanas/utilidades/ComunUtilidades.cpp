@@ -1,6 +1,9 @@
 #include "ventanas/utilidades/ComunUtilidades.h"
 
+#include <QFrame>
 #include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QLabel>
 
 #include <algorithm>
@@ -45,6 +48,40 @@ std::vector<CeldaMarca*> CrearRejilla(const char* base, int cuantas, int filas, 
         celdas.push_back(celda);
     }
     return celdas;
+}
+
+PanelNumeros CrearPanelNumeros(QWidget* padre, const std::function<void()>& marcasCambiadas)
+{
+    PanelNumeros p;
+    p.panel = Nombrado(new QFrame(padre), "picNumeros");
+    p.panel->setFrameShape(QFrame::StyledPanel);
+    auto* columna = new QVBoxLayout(p.panel);
+    p.cabecera = new QHBoxLayout;
+    columna->addLayout(p.cabecera);
+    auto* rejilla = new QGridLayout;
+    rejilla->setSpacing(2);
+    p.celdas = CrearRejilla("lblNumero", 50, 9, rejilla, p.panel);
+    ConectarCeldas(p.celdas, padre, marcasCambiadas);
+    columna->addLayout(rejilla);
+    QFont negrita = padre->font();
+    negrita.setBold(true);
+    p.lblTipoCombinacion = Nombrado(new QLabel(p.panel), "lblTipoCombinacion");
+    p.lblApuestasIniciales = Nombrado(new QLabel(p.panel), "lblApuestasIniciales");
+    for (QLabel* l : {p.lblTipoCombinacion, p.lblApuestasIniciales}) {
+        l->setFont(negrita);
+        l->setAlignment(Qt::AlignCenter);
+        columna->addWidget(l);
+    }
+    return p;
+}
+
+void ConectarCeldas(const std::vector<CeldaMarca*>& celdas, QWidget* receptor, const std::function<void()>& despues)
+{
+    for (CeldaMarca* c : celdas)
+        QObject::connect(c, &CeldaMarca::pulsada, receptor, [c, despues] {
+            c->Marcar(!c->Marcado());
+            if (despues) despues();
+        });
 }
 
 std::vector<uint8_t> Marcados(const std::vector<CeldaMarca*>& celdas)

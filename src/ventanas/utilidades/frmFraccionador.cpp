@@ -27,22 +27,10 @@
 #include "ventanas/ficheros/frmOpcionesGuardar.h"
 #include "ventanas/utilidades/ComunUtilidades.h"
 
+using utilidades::Nombrado;
 using utilidades::T;
 
 namespace {
-
-template <typename W>
-W* Nombrado(W* w, const QString& nombre)
-{
-    w->setObjectName(nombre);
-    return w;
-}
-
-template <typename W>
-W* Nombrado(W* w, const char* nombre)
-{
-    return Nombrado(w, QString::fromLatin1(nombre));
-}
 
 const QColor kModo(0, 0, 192);
 const QColor kModoElegido(0, 0, 128);

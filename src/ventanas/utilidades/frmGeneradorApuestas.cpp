@@ -22,16 +22,10 @@
 #include "ventanas/comun/TrabajoLargo.h"
 #include "ventanas/utilidades/ComunUtilidades.h"
 
+using utilidades::Nombrado;
 using utilidades::T;
 
 namespace {
-
-template <typename W>
-W* Nombrado(W* w, const char* nombre)
-{
-    w->setObjectName(QString::fromLatin1(nombre));
-    return w;
-}
 
 }  // namespace
 
@@ -42,14 +36,12 @@ frmGeneradorApuestas::frmGeneradorApuestas(int idioma, QWidget* padre) : QDialog
     QuitarMenuCerrar(this);
     trabajo_ = new TrabajoLargo(this);
 
-    QFont negrita = font();
-    negrita.setBold(true);
-
     // Numbers.
-    auto* picNumeros = Nombrado(new QFrame(this), "picNumeros");
-    picNumeros->setFrameShape(QFrame::StyledPanel);
-    auto* columnaNumeros = new QVBoxLayout(picNumeros);
-    auto* cabecera = new QHBoxLayout;
+    utilidades::PanelNumeros numeros = utilidades::CrearPanelNumeros(this, [this] { MarcasCambiadas(); });
+    QFrame* picNumeros = numeros.panel;
+    lblNumero_ = numeros.celdas;
+    lblTipoCombinacion_ = numeros.lblTipoCombinacion;
+    lblApuestasIniciales_ = numeros.lblApuestasIniciales;
     imgININumeros_ = Nombrado(new ImagenBoton(IconoPintado(Icono::Borrar), 20, picNumeros), "imgININumeros");
     imgININumeros_->setToolTip(T(idioma, u"Inicializa todos los números", u"Ini all numbers"));
     cmdAlazar_ = Nombrado(new QPushButton(T(idioma, u"Azar", u"Rand"), picNumeros), "cmdAlazar");
@@ -58,22 +50,10 @@ frmGeneradorApuestas::frmGeneradorApuestas(int idioma, QWidget* padre) : QDialog
     cboNumeros_ = Nombrado(new QComboBox(picNumeros), "cboNumeros");
     for (int i = 1; i <= 50; ++i) cboNumeros_->addItem(QString::number(i), i);
     cboNumeros_->setCurrentIndex(4);
-    cabecera->addWidget(imgININumeros_);
-    cabecera->addStretch(1);
-    cabecera->addWidget(cmdAlazar_);
-    cabecera->addWidget(cboNumeros_);
-    columnaNumeros->addLayout(cabecera);
-    auto* rejilla = new QGridLayout;
-    rejilla->setSpacing(2);
-    lblNumero_ = utilidades::CrearRejilla("lblNumero", 50, 9, rejilla, picNumeros);
-    columnaNumeros->addLayout(rejilla);
-    lblTipoCombinacion_ = Nombrado(new QLabel(picNumeros), "lblTipoCombinacion");
-    lblApuestasIniciales_ = Nombrado(new QLabel(picNumeros), "lblApuestasIniciales");
-    for (QLabel* l : {lblTipoCombinacion_, lblApuestasIniciales_}) {
-        l->setFont(negrita);
-        l->setAlignment(Qt::AlignCenter);
-        columnaNumeros->addWidget(l);
-    }
+    numeros.cabecera->addWidget(imgININumeros_);
+    numeros.cabecera->addStretch(1);
+    numeros.cabecera->addWidget(cmdAlazar_);
+    numeros.cabecera->addWidget(cboNumeros_);
 
     // Stars.
     auto* picEstrellas = Nombrado(new QFrame(this), "picEstrellas");
@@ -137,11 +117,7 @@ frmGeneradorApuestas::frmGeneradorApuestas(int idioma, QWidget* padre) : QDialog
     principal->addLayout(botones);
     principal->setSizeConstraint(QLayout::SetFixedSize);
 
-    for (CeldaMarca* c : lblNumero_) connect(c, &CeldaMarca::pulsada, this, [this, c] {
-        c->Marcar(!c->Marcado());
-        MarcasCambiadas();
-    });
-    for (CeldaMarca* c : lblEstrella_) connect(c, &CeldaMarca::pulsada, this, [c] { c->Marcar(!c->Marcado()); });
+    utilidades::ConectarCeldas(lblEstrella_, this, {});
     connect(imgININumeros_, &QAbstractButton::clicked, this, [this] {
         for (CeldaMarca* c : lblNumero_) c->Marcar(false);
         MarcasCambiadas();

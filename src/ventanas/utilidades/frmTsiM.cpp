@@ -20,16 +20,10 @@
 #include "ventanas/comun/TrabajoLargo.h"
 #include "ventanas/utilidades/ComunUtilidades.h"
 
+using utilidades::Nombrado;
 using utilidades::T;
 
 namespace {
-
-template <typename W>
-W* Nombrado(W* w, const char* nombre)
-{
-    w->setObjectName(QString::fromLatin1(nombre));
-    return w;
-}
 
 }  // namespace
 
@@ -41,31 +35,20 @@ frmTsiM::frmTsiM(int idioma, QWidget* padre) : QDialog(padre), idioma_(idioma)
     trabajo_ = new TrabajoLargo(this);
 
     // Numbers.
-    auto* picNumeros = Nombrado(new QFrame(this), "picNumeros");
-    picNumeros->setFrameShape(QFrame::StyledPanel);
-    auto* columnaNumeros = new QVBoxLayout(picNumeros);
-    auto* cabecera = new QHBoxLayout;
+    utilidades::PanelNumeros numeros = utilidades::CrearPanelNumeros(this, [this] { MarcasCambiadas(); });
+    QFrame* picNumeros = numeros.panel;
+    lblNumero_ = numeros.celdas;
+    lblTipoCombinacion_ = numeros.lblTipoCombinacion;
+    lblApuestasIniciales_ = numeros.lblApuestasIniciales;
     imgININumeros_ = Nombrado(new ImagenBoton(IconoPintado(Icono::Borrar), 20, picNumeros), "imgININumeros");
     imgININumeros_->setToolTip(T(idioma, u"Inicializa todos los números", u"Ini all numbers"));
     imgALLNumeros_ = Nombrado(new ImagenBoton(IconoPintado(Icono::MarcarTodo), 20, picNumeros), "imgALLNumeros");
     imgALLNumeros_->setToolTip(T(idioma, u"Selecciona todos los números", u"Select all numbers"));
-    cabecera->addWidget(imgININumeros_);
-    cabecera->addWidget(imgALLNumeros_);
-    cabecera->addStretch(1);
-    columnaNumeros->addLayout(cabecera);
-    auto* rejilla = new QGridLayout;
-    rejilla->setSpacing(2);
-    lblNumero_ = utilidades::CrearRejilla("lblNumero", 50, 9, rejilla, picNumeros);
-    columnaNumeros->addLayout(rejilla);
+    numeros.cabecera->addWidget(imgININumeros_);
+    numeros.cabecera->addWidget(imgALLNumeros_);
+    numeros.cabecera->addStretch(1);
     QFont negrita = font();
     negrita.setBold(true);
-    lblTipoCombinacion_ = Nombrado(new QLabel(picNumeros), "lblTipoCombinacion");
-    lblApuestasIniciales_ = Nombrado(new QLabel(picNumeros), "lblApuestasIniciales");
-    for (QLabel* l : {lblTipoCombinacion_, lblApuestasIniciales_}) {
-        l->setFont(negrita);
-        l->setAlignment(Qt::AlignCenter);
-        columnaNumeros->addWidget(l);
-    }
 
     // Options.
     auto* opciones = new QGridLayout;
@@ -166,10 +149,6 @@ frmTsiM::frmTsiM(int idioma, QWidget* padre) : QDialog(padre), idioma_(idioma)
     principal->setSizeConstraint(QLayout::SetFixedSize);
     picVentanaEspera_->setFixedWidth(picVentanaEspera_->sizeHint().width() + 40);
 
-    for (CeldaMarca* c : lblNumero_) connect(c, &CeldaMarca::pulsada, this, [this, c] {
-        c->Marcar(!c->Marcado());
-        MarcasCambiadas();
-    });
     connect(imgALLNumeros_, &QAbstractButton::clicked, this, [this] {
         for (CeldaMarca* c : lblNumero_) c->Marcar(true);
         MarcasCambiadas();
