@@ -150,6 +150,7 @@ void frmPrincipal::Conectar()
     ConectarFicheros();
     ConectarFiltros();
     ConectarComprobacion();
+    ConectarUtilidadesI();
 }
 
 // --- Marks ------------------------------------------------------------------

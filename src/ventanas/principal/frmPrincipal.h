@@ -151,6 +151,8 @@ private:
     void AbrirFiltro(int filtro);
     void VerResumenFiltros();
     void VerInformeEliminadas();
+    // The T-if-M reducer, the bet generator and the splitter (frmPrincipalUtilidadesI.cpp).
+    void ConectarUtilidadesI();
     // Files (frmPrincipalFicheros.cpp).
     struct EstadoFicheros;
     void ConectarFicheros();

@@ -883,6 +883,46 @@ private slots:
         for (int k = 0; k < 12; ++k) QVERIFY(!Control<QCheckBox>(ventana_.get(), Nombre("chkFiltros", k))->isChecked());
         QCOMPARE(filtros_->Altos[2], uint8_t(1));   // the settings stay
     }
+
+    void utilidadesAbrenSuVentanaEnElIdioma()
+    {
+        // Each entry opens its window modally, in the window's language; its back button closes it.
+        struct Entrada {
+            const char* control;
+            bool menu;
+            const char* ventana;
+            const char* tituloIngles;
+        };
+        const Entrada entradas[] = {{"menuReductorTsiM", true, "frmTsiM", "COVER T IF M"},
+                                    {"menuGeneradorApuestas", true, "frmGeneradorApuestas", "GENERATE RANDOM TICKETS BY NUMBERS"},
+                                    {"cmdGeneradorApuestas", false, "frmGeneradorApuestas", "GENERATE RANDOM TICKETS BY NUMBERS"},
+                                    {"menuFraccionar", true, "frmFraccionador", "SPLIT FILES"}};
+        Pulsar(ventana_.get(), QStringLiteral("imgInglaterra"));
+        for (const Entrada& e : entradas) {
+            QString abierta, titulo;
+            std::function<void()> responder = [&] {
+                QWidget* modal = QApplication::activeModalWidget();
+                if (!modal || modal == ventana_.get()) {
+                    QTimer::singleShot(10, responder);
+                    return;
+                }
+                abierta = modal->objectName();
+                titulo = modal->windowTitle();
+                Pulsar(modal, QStringLiteral("cmdVolver"));
+            };
+            QTimer::singleShot(0, responder);
+            if (e.menu) {
+                auto* a = Control<QAction>(ventana_.get(), QString::fromLatin1(e.control));
+                QVERIFY2(a->isEnabled(), e.control);
+                a->trigger();
+            } else {
+                QVERIFY2(Control<QWidget>(ventana_.get(), QString::fromLatin1(e.control))->isEnabled(), e.control);
+                Pulsar(ventana_.get(), QString::fromLatin1(e.control));
+            }
+            QCOMPARE(abierta, QString::fromLatin1(e.ventana));
+            QCOMPARE(titulo, QString::fromLatin1(e.tituloIngles));
+        }
+    }
 };
 
 QTEST_MAIN(PruebaPrincipal)

@@ -1,0 +1,102 @@
+// torvesa tsim: the T-if-M reducer without a window.
+
+#include <chrono>
+#include <cstdio>
+
+#include "Subcomandos.h"
+#include "motor/utilidades/tsim.h"
+#include "nucleo/Mensaje.h"
+
+namespace {
+
+const char* const kPie = R"AYUDA(
+The search takes every 5-number bet of the marked numbers in a shuffled order
+and keeps a bet when it holds T of some M marked numbers that no bet kept
+before holds; a cycle ends at its cover or as soon as it is no smaller than the
+best one. Without --ciclos or --segundos the first cover ends the search; with
+them the search goes on in cycles until the limit (or Ctrl+C) and keeps the
+smallest cover found. T = M = 5 never gives a cover smaller than every bet, so
+it needs a limit.
+
+Standard output (or FILE): the best cover, one bet per line with the stars 1
+and 2, "01 02 03 04 05 01 02". Standard error: mejor= (its bets, 0 when none)
+and ciclos= (the cycles that reached their end).
+
+Exit status: 0 done; 1 refused (T greater than M, fewer than 5 numbers, a file
+that cannot be written), with the program's message; 2 a bad argument.)AYUDA";
+
+struct Tsim {
+    std::string numeros;
+    int t = 4;
+    int m = 4;
+    std::optional<int64_t> ciclos;
+    std::optional<double> segundos;
+    bool aleatorio = false;
+    std::optional<std::string> salida;
+};
+
+int Ejecutar(const Tsim& a, int idioma)
+{
+    if (a.salida && a.salida->empty()) throw ErrorArgumentos{"--salida needs a file name"};
+    if (a.segundos && !(*a.segundos > 0)) throw ErrorArgumentos{"--segundos needs a number of seconds above 0"};
+    OpcionesTsiM o;
+    o.numeros = ListaOpcion("--numeros", a.numeros, 50);
+    o.t = a.t;
+    o.m = a.m;
+    o.aleatorio = a.aleatorio;
+    o.ciclosActivos = a.ciclos.has_value() || a.segundos.has_value();
+    if (o.m < o.t) {
+        Error(Mensaje(74, idioma));
+        return kRechazo;
+    }
+    if (o.numeros.size() < 5) {
+        Error(Mensaje(9, idioma));
+        return kRechazo;
+    }
+    if (o.t == 5 && o.m == 5 && !o.ciclosActivos)
+        throw ErrorArgumentos{"5 si 5 never records a cover: give --ciclos or --segundos"};
+
+    const auto inicio = std::chrono::steady_clock::now();
+    const auto tiempoAgotado = [&] {
+        return a.segundos &&
+               std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count() >= *a.segundos;
+    };
+    EventosReduccion ev;
+    ev.progreso = [&](const Progreso&) { return !gInterrumpido.load() && !tiempoAgotado(); };
+    ev.cicloTerminado = [&](int32_t ciclos) {
+        return !gInterrumpido.load() && !tiempoAgotado() && !(a.ciclos && ciclos >= *a.ciclos);
+    };
+    Aleatorio generador;
+    const ResultadoTsiM r = ReducirTsiM(o, ev, generador);
+
+    MatrizBytes conEstrellas(7);
+    conEstrellas.Redimensionar(r.mejor.Filas());
+    for (std::size_t b = 0; b < r.mejor.Filas(); ++b) {
+        uint8_t* f = conEstrellas.Fila(b);
+        for (int q = 0; q < 5; ++q) f[q] = r.mejor(b, q);
+        f[5] = 1;
+        f[6] = 2;
+    }
+    if (!EscribirApuestasCli(conEstrellas, conEstrellas.Filas(), 7, a.salida, idioma)) return kRechazo;
+    std::fprintf(stderr, "mejor=%zu\nciclos=%d\n", r.mejor.Filas(), r.ciclos);
+    return kCorrecto;
+}
+
+EjecutarSubcomando Preparar(CLI::App& app)
+{
+    auto a = std::make_shared<Tsim>();
+    app.description("Searches for a small set of bets that holds T of any M of the marked numbers (\"T si M\").");
+    app.add_option("--numeros", a->numeros, "the marked numbers, e.g. 1,2,3,4,5,6,7 (1..50)")->required()->type_name("LIST");
+    app.add_option("--t", a->t, "the guarantee T (1..5)")->required()->check(CLI::Range(1, 5));
+    app.add_option("--m", a->m, "the condition M (1..5)")->required()->check(CLI::Range(1, 5));
+    app.add_option("--ciclos", a->ciclos, "cycles on; stop after N cycles")->check(CLI::Range(int64_t{1}, int64_t{INT32_MAX}))->type_name("N");
+    app.add_option("--segundos", a->segundos, "cycles on; stop after S seconds")->type_name("S");
+    app.add_flag("--aleatorio", a->aleatorio, "shuffles seeded from the clock (runs do not repeat)");
+    app.add_option("--salida", a->salida, "write the bets to FILE instead of standard output")->type_name("FILE");
+    app.footer(kPie);
+    return [a](int idioma) { return Ejecutar(*a, idioma); };
+}
+
+const RegistroSubcomando registro("tsim", "the T-if-M covering reducer", &Preparar);
+
+}  // namespace

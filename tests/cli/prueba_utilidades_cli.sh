@@ -1,0 +1,82 @@
+# torvesa tsim, generar and fraccionar: output, standard error lines, refusals and exit codes.
+. "$(dirname "$0")/comun.sh"
+idioma 1
+
+# tsim: one cover without limits; stars 1 and 2; mejor= counts the lines.
+run tsim --numeros 4,8,15,16,23,42,45,49 --t 3 --m 4
+espera_rc 0 "tsim one cover"
+lineas=$(wc -l <"$tmp/out")
+contiene "mejor=$lineas" err "tsim mejor= is the number of bets"
+contiene "ciclos=0" err "tsim without cycles"
+[ "$(grep -cvE '^([0-9]{2} ){5}01 02$' "$tmp/out")" -eq 0 ] && ok || mal "tsim lines are bets with stars 1 2"
+cp "$tmp/out" "$tmp/primera"
+# Repeatable, and cycles never make the cover larger.
+run tsim --numeros 4,8,15,16,23,42,45,49 --t 3 --m 4
+cmp -s "$tmp/out" "$tmp/primera" && ok || mal "tsim repeats without --aleatorio"
+run tsim --numeros 4,8,15,16,23,42,45,49 --t 3 --m 4 --ciclos 30 --salida "$tmp/tsim.txt"
+espera_rc 0 "tsim with cycles"
+contiene "ciclos=30" err "tsim --ciclos 30"
+[ ! -s "$tmp/out" ] && [ "$(wc -l <"$tmp/tsim.txt")" -le "$lineas" ] && ok || mal "tsim --salida, no larger cover"
+run tsim --numeros 1,2,3,4,5 --t 5 --m 5 --ciclos 4
+espera_rc 0 "tsim 5 si 5"
+contiene "mejor=0" err "5 si 5 records nothing"
+# Refusals (exit 1, the catalogue's text) and bad arguments (exit 2).
+run tsim --numeros 1,2,3,4,5,6 --t 5 --m 4
+espera_rc 1 "tsim T > M"
+contiene "ERROR: IMPOSIBLE REDUCIR (T > M)" err "tsim T > M message"
+run tsim --numeros 1,2,3,4 --t 4 --m 4
+espera_rc 1 "tsim 4 numbers"
+contiene "AVISO: DEBE SELECCIONAR MINIMO 5 NUMEROS" err "tsim 4 numbers message"
+for m in "--numeros 1,2,3,4,5 --t 5 --m 5" "--numeros 1,2,3,4,51 --t 4 --m 4" "--numeros 1,2,3,4,5 --t 6 --m 4" \
+         "--numeros 1,2,3,4,5 --t 4" "--numeros 1,2,3,4,5 --t 4 --m 4 --ciclos 0"; do
+    run tsim $m
+    espera_rc 2 "tsim bad arguments '$m'"
+done
+
+# generar: as many different bets as asked, with the two stars.
+run generar --numeros 3,8,15,22,41,47 --estrellas 9,2 --apuestas 6
+espera_rc 0 "generar"
+[ "$(sort -u "$tmp/out" | wc -l)" -eq 6 ] && ok || mal "generar: six different bets"
+[ "$(grep -cvE '^(03|08|15|22|41|47)( (03|08|15|22|41|47)){4} 02 09$' "$tmp/out")" -eq 0 ] && ok || mal "generar: marked numbers and stars"
+idioma 2
+for caso in "--numeros 1,2,3,4 --estrellas 1,2 --apuestas 1|WARNING: MINIMUM 5 NUMBERS" \
+            "--numeros 1,2,3,4,5,6 --estrellas 1,2 --apuestas 0|ERROR: TICKETS TO GENERATE MUST BE > 0" \
+            "--numeros 1,2,3,4,5,6 --estrellas 1,2,3 --apuestas 10|WARNING: MINIMUM 2 STARS" \
+            "--numeros 1,2,3,4,5,6 --estrellas 1,2 --apuestas 7|(has 6 tickets)"; do
+    run generar ${caso%%|*}
+    espera_rc 1 "generar refused '${caso%%|*}'"
+    contiene "${caso#*|}" err "generar message '${caso%%|*}'"
+done
+run generar --numeros 1,2,3,4,5 --estrellas 1,2 --apuestas -1
+espera_rc 2 "generar negative count"
+
+# fraccionar: parts beside the file that add back up to it, line for line.
+idioma 1
+run generar --numeros 1,2,3,4,5,6,7,8,9,10,11 --estrellas 4,5 --apuestas 23 --salida "$tmp/sis.txt"
+run fraccionar "$tmp/sis.txt" --tramos 4
+espera_rc 0 "fraccionar --tramos"
+[ "$(cat "$tmp/out")" = "$(printf '%s\n' "$tmp/sis_F1.txt" "$tmp/sis_F2.txt" "$tmp/sis_F3.txt" "$tmp/sis_F4.txt")" ] && ok || mal "fraccionar names"
+[ "$(wc -l <"$tmp/sis_F1.txt")" -eq 6 ] && [ "$(wc -l <"$tmp/sis_F4.txt")" -eq 5 ] && ok || mal "fraccionar 6,6,6,5"
+sed -E 's/^([0-9]{2}) ([0-9]{2}) ([0-9]{2}) ([0-9]{2}) ([0-9]{2}) ([0-9]{2}) ([0-9]{2})\r?$/\1\2\3\4\5*\6\7/' "$tmp/sis.txt" >"$tmp/esperado"
+cat "$tmp"/sis_F[1-4].txt | tr -d '\r' | cmp -s - "$tmp/esperado" && ok || mal "fraccionar parts add back up to the file"
+run fraccionar "$tmp/sis.txt" --tramos 2
+espera_rc 1 "fraccionar over existing parts"
+contiene "EL FICHERO YA EXISTE" err "fraccionar existing message"
+[ "$(wc -l <"$tmp/sis_F1.txt")" -eq 6 ] && ok || mal "fraccionar left the existing part alone"
+run fraccionar "$tmp/sis.txt" --tamanos 20,3 --sobrescribir
+espera_rc 0 "fraccionar --tamanos --sobrescribir"
+[ "$(wc -l <"$tmp/sis_F1.txt")" -eq 20 ] && [ "$(wc -l <"$tmp/sis_F2.txt")" -eq 3 ] && ok || mal "fraccionar 20,3"
+for caso in "--tramos 1|75" "--tramos 24|76" "--tamanos 5,0|23" "--tamanos 20,4|78"; do
+    run fraccionar "$tmp/sis.txt" ${caso%%|*} --sobrescribir
+    espera_rc 1 "fraccionar refused '${caso%%|*}'"
+done
+run fraccionar "$tmp/no_existe.txt" --tramos 2
+espera_rc 1 "fraccionar missing file"
+contiene "ERROR AL IMPORTAR EL FICHERO" err "fraccionar missing file message"
+for m in "$tmp/sis.txt" "$tmp/sis.txt --tramos 2 --tamanos 3" "$tmp/sis.txt --tramos x"; do
+    run fraccionar $m
+    espera_rc 2 "fraccionar bad arguments '$m'"
+done
+
+echo "$pasadas passed, $fallos failed"
+[ "$fallos" -eq 0 ]
