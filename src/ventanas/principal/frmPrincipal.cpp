@@ -20,6 +20,9 @@
 #include <numeric>
 
 #include "ventanas/comprobacion/frmCambiarPrecioApuesta.h"
+#include "ventanas/utilidades/frmAlgebra.h"
+#include "ventanas/utilidades/frmSistemasPropios.h"
+#include "ventanas/utilidades/frmTratarEstrellas.h"
 #include "motor/reduccion/reduccion.h"
 #include "motor/EstadoTrabajo.h"
 #include "motor/filtros/ConfiguracionFiltros.h"
@@ -137,6 +140,11 @@ void frmPrincipal::Conectar()
 
     connect(accion("menuSalir"), &QAction::triggered, this, &frmPrincipal::Salir);
     connect(accion("menuCambiarPrecioApuesta"), &QAction::triggered, this, &frmPrincipal::CambiarPrecioApuesta);
+    // Utilities that work on bets of their own: each opens its window modally.
+    connect(accion("menuAlgebra"), &QAction::triggered, this, [this] { frmAlgebra(estado_.Idioma, this).exec(); });
+    connect(accion("menuSistemasPropios"), &QAction::triggered, this, [this] { frmSistemasPropios(estado_.Idioma, this).exec(); });
+    connect(boton("imgSistemasPropios"), &QAbstractButton::clicked, this, [this] { frmSistemasPropios(estado_.Idioma, this).exec(); });
+    connect(accion("menuTratarEstrellas"), &QAction::triggered, this, [this] { frmTratarEstrellas(estado_.Idioma, this).exec(); });
 
     connect(trabajo_, &TrabajoLargo::progreso, this, &frmPrincipal::AlProgresar);
     connect(trabajo_, &TrabajoLargo::terminado, this, &frmPrincipal::AlTerminarCalculo);

@@ -116,9 +116,11 @@ void frmPrincipal::ConstruirMenus()
         MarcarPendiente(accion(desarrollos, n));
 
     QMenu* utilidades = menu("menuUtilidades");
-    for (const char* n : {"menuEscrutador", "menuGeneradorApuestas", "menuSistemasPropios", "menuAlgebra",
-                          "menuFraccionar", "menuReductorTsiM", "menuTratarEstrellas"})
-        MarcarPendiente(accion(utilidades, n));
+    for (const char* n : {"menuEscrutador", "menuGeneradorApuestas"}) MarcarPendiente(accion(utilidades, n));
+    for (const char* n : {"menuSistemasPropios", "menuAlgebra"}) accion(utilidades, n);
+    MarcarPendiente(accion(utilidades, "menuFraccionar"));
+    MarcarPendiente(accion(utilidades, "menuReductorTsiM"));
+    accion(utilidades, "menuTratarEstrellas");
     utilidades->addSeparator();
     for (const char* n : {"menuVerResumenFiltros", "menuInformeApuestasEliminadas"}) accion(utilidades, n);
 
@@ -143,7 +145,7 @@ QWidget* frmPrincipal::ConstruirBarra()
         {"imgSistemasPropios", Icono::SistemasPropios}, {"imgImprimir", Icono::Imprimir}};
     for (const auto& [nombre, icono] : pendientes) {
         auto* img = Imagen(nombre, icono, 32, barra);
-        MarcarPendiente(img);
+        if (QLatin1String(nombre) != QLatin1String("imgSistemasPropios")) MarcarPendiente(img);
         fila->addWidget(img);
     }
     fila->addStretch(1);
