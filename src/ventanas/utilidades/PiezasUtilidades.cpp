@@ -51,6 +51,22 @@ QLineEdit* CajaCuenta(const char* nombre, QWidget* padre)
     return caja;
 }
 
+QLineEdit* CajaFichero(const char* nombre, QWidget* padre)
+{
+    auto* caja = Nombrar(new QLineEdit(padre), nombre);
+    caja->setReadOnly(true);
+    caja->setFocusPolicy(Qt::NoFocus);
+    caja->setMinimumWidth(caja->fontMetrics().horizontalAdvance(QStringLiteral("sistema_de_apuestas.txt")) + 12);
+    return caja;
+}
+
+void MostrarFichero(QLineEdit* caja, const QString& ruta)
+{
+    caja->setText(NombreDeRuta(ruta));
+    caja->setToolTip(ruta);
+    caja->setCursorPosition(0);
+}
+
 ImagenBoton* Imagen(const char* nombre, Icono icono, int lado, QWidget* padre)
 {
     return Nombrar(new ImagenBoton(IconoPintado(icono), lado, padre), nombre);

@@ -54,6 +54,10 @@ W* Nombrar(W* w, const char* nombre)
 QLabel* Titulo(const char* nombre, QWidget* padre);
 // A read-only right-aligned count box showing "0".
 QLineEdit* CajaCuenta(const char* nombre, QWidget* padre);
+// The read-only box of a file's name (its tool tip the full path).
+QLineEdit* CajaFichero(const char* nombre, QWidget* padre);
+// Shows the file's name (after the last separator) from its start, and the path as the tool tip.
+void MostrarFichero(QLineEdit* caja, const QString& ruta);
 // A painted picture button with its tool tip set later.
 ImagenBoton* Imagen(const char* nombre, Icono icono, int lado, QWidget* padre);
 

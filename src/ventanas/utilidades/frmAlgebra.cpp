@@ -119,8 +119,8 @@ QWidget* frmAlgebra::ConstruirSistema(int k)
     columna->addWidget(titulo);
 
     auto* fila = new QHBoxLayout;
-    txtFicheroASCII_[i] = Nombrar(new QLineEdit(panel), Indice("txtFicheroASCII", k));
-    txtFicheroASCII_[i]->setReadOnly(true);
+    txtFicheroASCII_[i] = CajaFichero("txtFicheroASCII", panel);
+    txtFicheroASCII_[i]->setObjectName(Indice("txtFicheroASCII", k));
     cmdDesdeFichero_[i] = Nombrar(new QPushButton(QStringLiteral("Ascii"), panel), Indice("cmdDesdeFichero", k));
     cmdDesdeFichero_[i]->setToolTip(T(idioma_, u"Abrir una combinación en ASCII", u"Open ASCII File"));
     cmdDesdeFichero_[i]->setAutoDefault(false);
@@ -321,8 +321,7 @@ void frmAlgebra::CargarSistema(int k)
     rutaAnterior_ = txtFicheroASCII_[i]->toolTip();
     sistemas_[i] = MatrizBytes(7);
     MostrarSistema(k);
-    txtFicheroASCII_[i]->setText(NombreDeRuta(ruta));
-    txtFicheroASCII_[i]->setToolTip(ruta);
+    MostrarFichero(txtFicheroASCII_[i], ruta);
     cargando_ = k;
     carga_[i]->Iniciar(ruta, chkCargarEstrellas_[i]->isChecked(), idioma_, txtApuCargadas_[i]);
 }

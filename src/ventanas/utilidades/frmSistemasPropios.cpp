@@ -108,8 +108,7 @@ QWidget* frmSistemasPropios::ConstruirOrigen()
     auto* fila = new QHBoxLayout;
     fila->addWidget(Nombrar(new QLabel(T(idioma_, u"Abrir fichero en ASCII :", u"Open ASCII File ........ :"), panel),
                             "lblTitAbrirFicheroASCII"));
-    txtFicheroASCII_ = Nombrar(new QLineEdit(panel), "txtFicheroASCII");
-    txtFicheroASCII_->setReadOnly(true);
+    txtFicheroASCII_ = CajaFichero("txtFicheroASCII", panel);
     cmdDesdeFichero_ = Nombrar(new QPushButton(QStringLiteral("Ascii"), panel), "cmdDesdeFichero");
     cmdDesdeFichero_->setToolTip(T(idioma_, u"Abrir una combinación en ASCII", u"Open ASCII File"));
     cmdDesdeFichero_->setAutoDefault(false);
@@ -347,8 +346,7 @@ void frmSistemasPropios::CargarOrigen()
     apuestasOrigen_ = MatrizBytes(7);
     ReiniciarListas();
     MostrarOrigen();
-    txtFicheroASCII_->setText(NombreDeRuta(ruta));
-    txtFicheroASCII_->setToolTip(ruta);
+    MostrarFichero(txtFicheroASCII_, ruta);
     carga_->Iniciar(ruta, true, idioma_, txtApuCargadas_);
 }
 

@@ -85,8 +85,7 @@ QWidget* frmTratarEstrellas::ConstruirFichero(bool origen)
                                              : T(idioma_, u"Fichero Destino :", u"Target File ......... :"),
                                       panel),
                            origen ? "lblTitFicheroOrigen" : "lblTitFicheroDestino");
-    auto* txt = Nombrar(new QLineEdit(panel), origen ? "txtFicheroOrigen" : "txtFicheroDestino");
-    txt->setReadOnly(true);
+    auto* txt = CajaFichero(origen ? "txtFicheroOrigen" : "txtFicheroDestino", panel);
     auto* cmd = Nombrar(new QPushButton(QStringLiteral("Ascii"), panel), origen ? "cmdDesdeFicheroOrigen" : "cmdDesdeFicheroDestino");
     cmd->setToolTip(T(idioma_, u"Abrir una combinación en ASCII", u"Open ASCII File"));
     cmd->setAutoDefault(false);
@@ -281,8 +280,7 @@ void frmTratarEstrellas::Cargar(bool origen)
     QLineEdit* txt = origen ? txtFicheroOrigen_ : txtFicheroDestino_;
     nombreAnterior_ = txt->text();
     rutaAnterior_ = txt->toolTip();
-    txt->setText(NombreDeRuta(ruta));
-    txt->setToolTip(ruta);
+    MostrarFichero(txt, ruta);
     if (origen) PintarPanelOrigen(MatrizBytes(7));
     QLineEdit* cuenta = origen ? txtApuFicheroOrigen_ : txtApuFicheroDestino_;
     cuenta->setText(QStringLiteral("0"));
