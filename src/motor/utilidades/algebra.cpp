@@ -4,17 +4,30 @@
 
 #include "motor/calculo.h"
 #include "motor/combinatoria.h"
+#include "motor/utilidades/Anticipar.h"
 
 namespace {
 
 constexpr uint8_t kEnSistema1 = 1;
 constexpr uint8_t kEnSistema2 = 2;
 
-// Marks the rank of every bet of `sistema` with `bit`.
+// Marks the rank of every bet of `sistema` with `bit`. The ranks of a block
+// are computed first so that their entries can be fetched ahead of the write.
 void MarcarRangos(const MatrizBytes& sistema, std::vector<uint8_t>& marcas, uint8_t bit)
 {
+    constexpr std::size_t kBloque = 256;
+    constexpr std::size_t kAdelanto = 16;
+    std::size_t rangos[kBloque];
+    uint8_t* m = marcas.data();
     const std::size_t filas = sistema.Filas();
-    for (std::size_t f = 0; f < filas; ++f) marcas[static_cast<std::size_t>(IndiceApuesta(sistema.Fila(f)) - 1)] |= bit;
+    for (std::size_t inicio = 0; inicio < filas; inicio += kBloque) {
+        const std::size_t n = std::min(kBloque, filas - inicio);
+        for (std::size_t i = 0; i < n; ++i) rangos[i] = static_cast<std::size_t>(IndiceApuesta(sistema.Fila(inicio + i)) - 1);
+        for (std::size_t i = 0; i < n; ++i) {
+            if (i + kAdelanto < n) Anticipar(m + rangos[i + kAdelanto]);
+            m[rangos[i]] |= bit;
+        }
+    }
 }
 
 // Walks every 5-number set in ascending rank order (the lexicographic order of

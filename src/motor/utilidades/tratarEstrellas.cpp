@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "motor/combinatoria.h"
+#include "motor/utilidades/Anticipar.h"
 
 namespace {
 
 constexpr std::size_t kAvisoCada = 10000;
 
 std::size_t Posicion(const uint8_t* fila) { return static_cast<std::size_t>(IndiceApuesta(fila) - 1); }
+
 
 }  // namespace
 
@@ -68,27 +70,44 @@ ResultadoCopiaEstrellas CopiarEstrellas(const MatrizBytes& destino, const Tablas
 {
     ResultadoCopiaEstrellas r;
     const std::size_t filas = destino.Filas();
-    std::vector<uint8_t> visto(static_cast<std::size_t>(kTotalCombinaciones), 0);
+    // One bit per rank for the bets already written (265 KB: stays in cache).
+    std::vector<uint64_t> visto(static_cast<std::size_t>(kTotalCombinaciones) / 64 + 1, 0);
     r.apuestas.Redimensionar(filas);
     const bool hayTablas = !tablas.Vacias();
+    const uint8_t* e1 = hayTablas ? tablas.estrella1PorIndice.data() : nullptr;
+    const uint8_t* e2 = hayTablas ? tablas.estrella2PorIndice.data() : nullptr;
     std::size_t escritas = 0;
-    for (std::size_t f = 0; f < filas; ++f) {
-        const uint8_t* a = destino.Fila(f);
-        const std::size_t p = Posicion(a);
-        if (visto[p]) continue;
-        visto[p] = 1;
-        uint8_t* d = r.apuestas.Fila(escritas++);
-        std::copy_n(a, 5, d);
-        const uint8_t s1 = hayTablas ? tablas.estrella1PorIndice[p] : 0;
-        const uint8_t s2 = hayTablas ? tablas.estrella2PorIndice[p] : 0;
-        if (s1 == 0 && s2 == 0) {
-            d[5] = estrella1;
-            d[6] = estrella2;
-            ++r.noEncontradas;
-        } else {
-            d[5] = s1;
-            d[6] = s2;
-            ++r.encontradas;
+    // The ranks of a block first, so that the star tables can be fetched ahead
+    // of their use: a shuffled target reads them at random.
+    constexpr std::size_t kBloque = 256;
+    constexpr std::size_t kAdelanto = 16;
+    std::size_t rangos[kBloque];
+    for (std::size_t inicio = 0; inicio < filas; inicio += kBloque) {
+        const std::size_t n = std::min(kBloque, filas - inicio);
+        for (std::size_t i = 0; i < n; ++i) rangos[i] = Posicion(destino.Fila(inicio + i));
+        for (std::size_t i = 0; i < n; ++i) {
+            if (hayTablas && i + kAdelanto < n) {
+                Anticipar(e1 + rangos[i + kAdelanto]);
+                Anticipar(e2 + rangos[i + kAdelanto]);
+            }
+            const std::size_t p = rangos[i];
+            uint64_t& palabra = visto[p >> 6];
+            const uint64_t bit = uint64_t{1} << (p & 63);
+            if (palabra & bit) continue;
+            palabra |= bit;
+            uint8_t* d = r.apuestas.Fila(escritas++);
+            std::copy_n(destino.Fila(inicio + i), 5, d);
+            const uint8_t s1 = hayTablas ? e1[p] : 0;
+            const uint8_t s2 = hayTablas ? e2[p] : 0;
+            if (s1 == 0 && s2 == 0) {
+                d[5] = estrella1;
+                d[6] = estrella2;
+                ++r.noEncontradas;
+            } else {
+                d[5] = s1;
+                d[6] = s2;
+                ++r.encontradas;
+            }
         }
     }
     r.apuestas.Recortar(escritas);
