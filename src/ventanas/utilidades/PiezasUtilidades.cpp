@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "nucleo/Mensaje.h"
 #include "nucleo/ficheros/EscribirApuestas.h"
@@ -132,6 +133,20 @@ int Rejilla::Cuenta() const
 void Rejilla::HabilitarCeldas(bool habilitar)
 {
     for (CeldaMarca* c : celdas_) c->setEnabled(habilitar);
+}
+
+void ContarFrecuencias(const MatrizBytes& apuestas, std::array<int32_t, 51>& numeros, std::array<int32_t, 13>& estrellas)
+{
+    numeros.fill(0);
+    estrellas.fill(0);
+    const std::size_t filas = apuestas.Filas();
+    for (std::size_t f = 0; f < filas; ++f) {
+        const uint8_t* a = apuestas.Fila(f);
+        for (int p = 0; p < 5; ++p) ++numeros[a[p] <= 50 ? a[p] : 0];
+        for (int p = 5; p < 7; ++p) ++estrellas[a[p] <= 12 ? a[p] : 0];
+    }
+    numeros[0] = 0;
+    estrellas[0] = 0;
 }
 
 QString TextoCuentaNumeros(int n, int idioma) { return QString::number(n) + T(idioma, u" Números", u" Numbers"); }
@@ -291,6 +306,17 @@ void MostrarFicheroEnVisor(QWidget* padre, const QString& ruta, int64_t total, i
                         .arg(FormatoCuenta(static_cast<double>(mas)));
     auto* visor = new frmVisorInforme(ruta, mostrado, idioma, padre);
     visor->show();
+}
+
+void GuardarEnSegundoPlano(TrabajoLargo& trabajo, const MatrizBytes& apuestas, const QString& ruta)
+{
+    const MatrizBytes* tabla = &apuestas;
+    const int formato = frmOpcionesGuardar::FormatoNumerosASCII;
+    const int separador = frmOpcionesGuardar::SeparadorEstrellasASCII;
+    trabajo.Iniciar([tabla, ruta, formato, separador] {
+        QString error;
+        if (!GuardarApuestasASCII(ruta, *tabla, formato, separador, &error)) throw std::runtime_error(error.toStdString());
+    });
 }
 
 ImagenBoton* BotonAyuda(QWidget* padre, std::function<QString()> texto)

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <array>
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -88,6 +90,21 @@ private:
     std::vector<CeldaMarca*> celdas_;
 };
 
+// How many bets of `apuestas` (rows of 7) hold each number [1..50] and each star [1..12].
+void ContarFrecuencias(const MatrizBytes& apuestas, std::array<int32_t, 51>& numeros, std::array<int32_t, 13>& estrellas);
+// Highlights in `rejilla` the values whose count is above 0; returns how many.
+template <std::size_t N>
+int MarcarPresentes(Rejilla* rejilla, const std::array<int32_t, N>& cuentas)
+{
+    int marcados = 0;
+    for (int v = 1; v < static_cast<int>(N); ++v) {
+        const bool hay = cuentas[static_cast<std::size_t>(v)] > 0;
+        rejilla->Marcar(v, hay);
+        marcados += hay;
+    }
+    return marcados;
+}
+
 // "<n> Números" / "<n> Numbers", "<n> Estrellas" / "<n> Stars".
 QString TextoCuentaNumeros(int n, int idioma);
 QString TextoCuentaEstrellas(int n, int idioma);
@@ -149,6 +166,11 @@ bool VerApuestasEnVisor(QWidget* padre, const QString& nombre, const MatrizBytes
 // Opens the report viewer on a saved file of `lineas` bets: its first 100,000
 // lines, and how many more it holds. Message 8 when it cannot be read.
 void MostrarFicheroEnVisor(QWidget* padre, const QString& ruta, int64_t lineas, int idioma);
+
+// Saves `apuestas` to `ruta` in the stored layout on `trabajo`'s worker
+// thread; a failed save ends the work with the system's description. The
+// table must stay untouched until the work has ended.
+void GuardarEnSegundoPlano(TrabajoLargo& trabajo, const MatrizBytes& apuestas, const QString& ruta);
 
 // A help button ("?") that shows `texto()` in an information box.
 ImagenBoton* BotonAyuda(QWidget* padre, std::function<QString()> texto);

@@ -28,25 +28,6 @@
 
 using namespace utilidades;
 
-namespace {
-
-// The frequencies of a table's numbers and stars, to highlight the grids.
-void Frecuencias(const MatrizBytes& m, std::array<bool, 51>& numeros, std::array<bool, 13>& estrellas)
-{
-    numeros.fill(false);
-    estrellas.fill(false);
-    const std::size_t filas = m.Filas();
-    for (std::size_t f = 0; f < filas; ++f) {
-        const uint8_t* a = m.Fila(f);
-        for (int p = 0; p < 5; ++p) numeros[a[p] <= 50 ? a[p] : 0] = true;
-        for (int p = 5; p < 7; ++p) estrellas[a[p] <= 12 ? a[p] : 0] = true;
-    }
-    numeros[0] = false;
-    estrellas[0] = false;
-}
-
-}  // namespace
-
 frmAlgebra::frmAlgebra(int idioma, QWidget* padre) : QDialog(padre), idioma_(idioma)
 {
     setObjectName(QStringLiteral("frmAlgebra"));
@@ -281,18 +262,11 @@ void frmAlgebra::Bloquear(bool bloquear)
 void frmAlgebra::MostrarSistema(int k)
 {
     const auto i = static_cast<std::size_t>(k);
-    std::array<bool, 51> n{};
-    std::array<bool, 13> e{};
-    Frecuencias(sistemas_[i], n, e);
-    int cn = 0, ce = 0;
-    for (int v = 1; v <= 50; ++v) {
-        numeros_[i]->Marcar(v, n[static_cast<std::size_t>(v)]);
-        cn += n[static_cast<std::size_t>(v)];
-    }
-    for (int v = 1; v <= 12; ++v) {
-        estrellas_[i]->Marcar(v, e[static_cast<std::size_t>(v)]);
-        ce += e[static_cast<std::size_t>(v)];
-    }
+    std::array<int32_t, 51> n{};
+    std::array<int32_t, 13> e{};
+    ContarFrecuencias(sistemas_[i], n, e);
+    const int cn = MarcarPresentes(numeros_[i], n);
+    const int ce = MarcarPresentes(estrellas_[i], e);
     lblTitNumeros_[i]->setText(TextoCuentaNumeros(cn, idioma_));
     lblTitEstrellas_[i]->setText(TextoCuentaEstrellas(ce, idioma_));
     txtApuCargadas_[i]->setText(FormatoCuenta(static_cast<double>(sistemas_[i].Filas())));

@@ -12,7 +12,6 @@
 #include <QVBoxLayout>
 
 #include <cmath>
-#include <stdexcept>
 
 #include "motor/utilidades/sistemasPropios.h"
 #include "nucleo/Mensaje.h"
@@ -303,12 +302,8 @@ void frmSistemasPropios::MostrarOrigen()
 {
     std::array<int32_t, 51> fn{};
     std::array<int32_t, 13> fe{};
+    ContarFrecuencias(apuestasOrigen_, fn, fe);
     const std::size_t filas = apuestasOrigen_.Filas();
-    for (std::size_t f = 0; f < filas; ++f) {
-        const uint8_t* a = apuestasOrigen_.Fila(f);
-        for (int p = 0; p < 5; ++p) ++fn[a[p] <= 50 ? a[p] : 0];
-        for (int p = 5; p < 7; ++p) ++fe[a[p] <= 12 ? a[p] : 0];
-    }
     const auto n = static_cast<int32_t>(filas);
     QString numeros, estrellas;
     int cn = 0, ce = 0;
@@ -549,11 +544,5 @@ void frmSistemasPropios::Guardar()
     if (ruta.isEmpty()) return;
     Bloquear(true);
     picVentanaEspera_->Mostrar(idioma_);
-    const MatrizBytes* apuestas = &apuestasDestino_;
-    const int formato = frmOpcionesGuardar::FormatoNumerosASCII;
-    const int separador = frmOpcionesGuardar::SeparadorEstrellasASCII;
-    trabajo_->Iniciar([apuestas, ruta, formato, separador] {
-        QString error;
-        if (!GuardarApuestasASCII(ruta, *apuestas, formato, separador, &error)) throw std::runtime_error(error.toStdString());
-    });
+    GuardarEnSegundoPlano(*trabajo_, apuestasDestino_, ruta);
 }

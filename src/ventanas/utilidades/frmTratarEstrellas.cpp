@@ -10,7 +10,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include <stdexcept>
 
 #include "nucleo/Mensaje.h"
 #include "nucleo/ficheros/EscribirApuestas.h"
@@ -359,22 +358,11 @@ void frmTratarEstrellas::TrabajoAcabado(const QString& error)
 
 void frmTratarEstrellas::PintarPanelOrigen(const MatrizBytes& apuestas)
 {
-    std::array<bool, 51> n{};
-    std::array<bool, 13> e{};
-    for (std::size_t f = 0; f < apuestas.Filas(); ++f) {
-        const uint8_t* a = apuestas.Fila(f);
-        for (int p = 0; p < 5; ++p) n[a[p] <= 50 ? a[p] : 0] = true;
-        for (int p = 5; p < 7; ++p) e[a[p] <= 12 ? a[p] : 0] = true;
-    }
-    int cn = 0, ce = 0;
-    for (int v = 1; v <= 50; ++v) {
-        lblNumero_->Marcar(v, n[static_cast<std::size_t>(v)]);
-        cn += n[static_cast<std::size_t>(v)];
-    }
-    for (int v = 1; v <= 12; ++v) {
-        lblEstrella_->Marcar(v, e[static_cast<std::size_t>(v)]);
-        ce += e[static_cast<std::size_t>(v)];
-    }
+    std::array<int32_t, 51> n{};
+    std::array<int32_t, 13> e{};
+    ContarFrecuencias(apuestas, n, e);
+    const int cn = MarcarPresentes(lblNumero_, n);
+    const int ce = MarcarPresentes(lblEstrella_, e);
     lblTitNumerosFicheroOrigen_->setText(TextoCuentaNumeros(cn, idioma_));
     lblTitEstrellasFicheroOrigen_->setText(TextoCuentaEstrellas(ce, idioma_));
 }
@@ -465,11 +453,5 @@ void frmTratarEstrellas::Guardar(const QString& aviso)
     lblProgressBar_->setRange(0, 0);
     picFondoProgressBar_->show();
     tarea_ = Tarea::Guardado;
-    const MatrizBytes* apuestas = &resultado_;
-    const int formato = frmOpcionesGuardar::FormatoNumerosASCII;
-    const int separador = frmOpcionesGuardar::SeparadorEstrellasASCII;
-    trabajo_->Iniciar([apuestas, ruta, formato, separador] {
-        QString error;
-        if (!GuardarApuestasASCII(ruta, *apuestas, formato, separador, &error)) throw std::runtime_error(error.toStdString());
-    });
+    GuardarEnSegundoPlano(*trabajo_, resultado_, ruta);
 }
