@@ -21,6 +21,9 @@
 
 #include "ventanas/comprobacion/frmCambiarPrecioApuesta.h"
 #include "ventanas/comprobacion/frmGarantiasTOTAL.h"
+#include "ventanas/utilidades/frmAlgebra.h"
+#include "ventanas/utilidades/frmSistemasPropios.h"
+#include "ventanas/utilidades/frmTratarEstrellas.h"
 #include "motor/reduccion/reduccion.h"
 #include "motor/EstadoTrabajo.h"
 #include "motor/filtros/ConfiguracionFiltros.h"
@@ -143,6 +146,11 @@ void frmPrincipal::Conectar()
     connect(accion("menuCambiarPrecioApuesta"), &QAction::triggered, this, &frmPrincipal::CambiarPrecioApuesta);
     connect(boton("imgGarantias"), &QAbstractButton::clicked, this, &frmPrincipal::AbrirGarantias);
     connect(accion("menuGarantiasYPremios"), &QAction::triggered, this, &frmPrincipal::AbrirGarantias);
+    // Utilities that work on bets of their own: each opens its window modally.
+    connect(accion("menuAlgebra"), &QAction::triggered, this, [this] { frmAlgebra(estado_.Idioma, this).exec(); });
+    connect(accion("menuSistemasPropios"), &QAction::triggered, this, [this] { frmSistemasPropios(estado_.Idioma, this).exec(); });
+    connect(boton("imgSistemasPropios"), &QAbstractButton::clicked, this, [this] { frmSistemasPropios(estado_.Idioma, this).exec(); });
+    connect(accion("menuTratarEstrellas"), &QAction::triggered, this, [this] { frmTratarEstrellas(estado_.Idioma, this).exec(); });
 
     connect(trabajo_, &TrabajoLargo::progreso, this, &frmPrincipal::AlProgresar);
     connect(trabajo_, &TrabajoLargo::terminado, this, &frmPrincipal::AlTerminarCalculo);
