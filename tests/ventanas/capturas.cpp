@@ -12,7 +12,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QStandardPaths>
 #include <QTest>
@@ -20,6 +19,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "AyudasCapturas.h"
 #include "motor/EstadoTrabajo.h"
 #include "motor/filtros/ConfiguracionFiltros.h"
 #include "ventanas/comun/CajaMensaje.h"
@@ -28,37 +28,6 @@
 #include "ventanas/principal/frmVentanaProceso.h"
 
 namespace {
-
-template <typename T>
-T* Control(QWidget* ventana, const QString& nombre)
-{
-    T* c = ventana->findChild<T*>(nombre);
-    if (!c) {
-        std::fprintf(stderr, "missing control %s\n", qPrintable(nombre));
-        std::exit(2);
-    }
-    return c;
-}
-
-void Pulsar(QWidget* ventana, const QString& nombre)
-{
-    QTest::mouseClick(Control<QWidget>(ventana, nombre), Qt::LeftButton);
-}
-
-bool Esperar(const std::function<bool()>& condicion, int ms)
-{
-    QElapsedTimer reloj;
-    reloj.start();
-    while (!condicion() && reloj.elapsed() < ms) QTest::qWait(10);
-    return condicion();
-}
-
-bool Guardar(QWidget* w, const QString& ruta)
-{
-    const bool ok = w->grab().save(ruta);
-    std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(ruta));
-    return ok;
-}
 
 // 15 numbers, "4 (n-1)", the deep method: the process window once the search
 // has gone 8 bets below the cover it started from, then the stop.

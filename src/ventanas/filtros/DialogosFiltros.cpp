@@ -52,36 +52,14 @@ bool AbrirDialogoFiltro(int filtro, QWidget* padre, ConfiguracionFiltros& config
     return true;
 }
 
-namespace {
-
-frmVisorInforme* EscribirYMostrar(QWidget* padre, int idioma, const QString& nombre, const QString& texto)
-{
-    QString error;
-    if (!EscribirInforme(nombre, texto, &error)) {
-        CajaMensaje::Error(padre, Mensaje(8, idioma) + QStringLiteral(" (") + error + u')');
-        return nullptr;
-    }
-    // The viewer shows the file as it now stands on disk.
-    QFile fichero(RutaInforme(nombre));
-    if (!fichero.open(QIODevice::ReadOnly)) {
-        CajaMensaje::Error(padre, Mensaje(8, idioma) + QStringLiteral(" (") + fichero.errorString() + u')');
-        return nullptr;
-    }
-    auto* visor = new frmVisorInforme(fichero.fileName(), QString::fromUtf8(fichero.readAll()), idioma, padre);
-    visor->show();
-    return visor;
-}
-
-}  // namespace
-
 frmVisorInforme* MostrarInformeFiltros(QWidget* padre, const DatosInformeFiltros& datos, const ConfiguracionFiltros& config)
 {
-    return EscribirYMostrar(padre, datos.idioma, QString::fromLatin1(kNombreInformeFiltros),
+    return EscribirYMostrarInforme(padre, datos.idioma, QString::fromLatin1(kNombreInformeFiltros),
                             GenerarInformeFiltros(datos, config));
 }
 
 frmVisorInforme* MostrarResumenEliminadas(QWidget* padre, const DatosResumenEliminadas& datos)
 {
-    return EscribirYMostrar(padre, datos.idioma, QString::fromLatin1(kNombreResumenEliminadas),
+    return EscribirYMostrarInforme(padre, datos.idioma, QString::fromLatin1(kNombreResumenEliminadas),
                             GenerarResumenEliminadas(datos));
 }

@@ -160,6 +160,10 @@ private:
     void RepetidasQuitadas();
     void TerminarImportacion();
     void FallarImportacion(const QString& descripcion);
+    // The scrutiny and the analysis (frmPrincipalComprobacion.cpp).
+    void ConectarComprobacion();
+    void AbrirEscrutador();
+    void AbrirAnalisis();
     std::shared_ptr<EstadoFicheros> ficheros_;
     TrabajoLargo* trabajoImportacion_ = nullptr;
 
@@ -208,6 +212,7 @@ private:
     QLineEdit* txtTOTALInicialesAUX_ = nullptr;
     QLineEdit* txtTOTALCondicionadasAUX_ = nullptr;
     QLineEdit* txtTOTALReducidasAUX_ = nullptr;
+    QLabel* lblPrecioTotal_ = nullptr;   // the price of the final total, in sight
     QLabel* lblTipoCombinacion_ = nullptr;
     QFrame* picVentanaEspera_ = nullptr;
     QLabel* lbltituloProgress_ = nullptr;

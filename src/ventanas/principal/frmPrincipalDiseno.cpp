@@ -113,11 +113,13 @@ void frmPrincipal::ConstruirMenus()
 
     QMenu* desarrollos = menu("menuDesarrollos");
     accion(desarrollos, "menuCalcularCombinacion");
-    for (const char* n : {"menuImprimirCombinacion", "menuAnalisis", "menuGarantiasYPremios"})
-        MarcarPendiente(accion(desarrollos, n));
+    MarcarPendiente(accion(desarrollos, "menuImprimirCombinacion"));
+    accion(desarrollos, "menuAnalisis");
+    MarcarPendiente(accion(desarrollos, "menuGarantiasYPremios"));
 
     QMenu* utilidades = menu("menuUtilidades");
-    for (const char* n : {"menuEscrutador", "menuGeneradorApuestas", "menuSistemasPropios", "menuAlgebra",
+    accion(utilidades, "menuEscrutador");
+    for (const char* n : {"menuGeneradorApuestas", "menuSistemasPropios", "menuAlgebra",
                           "menuFraccionar", "menuReductorTsiM", "menuTratarEstrellas"})
         MarcarPendiente(accion(utilidades, n));
     utilidades->addSeparator();
@@ -139,12 +141,13 @@ QWidget* frmPrincipal::ConstruirBarra()
     fila->setSpacing(4);
     fila->addWidget(Imagen("imgCalcular", Icono::Calcular, 32, barra));
     fila->addSpacing(10);
-    const std::pair<const char*, Icono> pendientes[] = {
+    const std::pair<const char*, Icono> imagenes[] = {
         {"imgGarantias", Icono::Garantias}, {"imgEscrutador", Icono::Escrutador}, {"imgAnalisis", Icono::Analisis},
         {"imgSistemasPropios", Icono::SistemasPropios}, {"imgImprimir", Icono::Imprimir}};
-    for (const auto& [nombre, icono] : pendientes) {
+    for (const auto& [nombre, icono] : imagenes) {
         auto* img = Imagen(nombre, icono, 32, barra);
-        MarcarPendiente(img);
+        if (img->objectName() != QLatin1String("imgEscrutador") && img->objectName() != QLatin1String("imgAnalisis"))
+            MarcarPendiente(img);
         fila->addWidget(img);
     }
     fila->addStretch(1);
@@ -459,6 +462,14 @@ QWidget* frmPrincipal::ConstruirApuestas()
         rejilla->addWidget(Nombrar(new QLabel(QStringLiteral("="), panel), Indice("lblIgual", f)), f, 4);
         rejilla->addWidget(filas[f].total, f, 5);
     }
+    // What the final bets cost, in sight under their total (the tool tips keep every price).
+    rejilla->addWidget(Nombrar(new QLabel(panel), "lblTitPrecioTotal"), 3, 0, 1, 5, Qt::AlignRight | Qt::AlignVCenter);
+    lblPrecioTotal_ = Nombrar(new QLabel(panel), "lblPrecioTotal");
+    lblPrecioTotal_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QFont negrita = lblPrecioTotal_->font();
+    negrita.setBold(true);
+    lblPrecioTotal_->setFont(negrita);
+    rejilla->addWidget(lblPrecioTotal_, 3, 5);
     columna->addLayout(rejilla);
 
     auto* abajo = new QHBoxLayout;

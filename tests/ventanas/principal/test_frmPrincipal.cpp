@@ -798,17 +798,18 @@ private slots:
     void comandosPendientesSiguenDeshabilitados()
     {
         const QStringList pendientes = {
-            QStringLiteral("imgGarantias"), QStringLiteral("imgEscrutador"), QStringLiteral("imgAnalisis"),
-            QStringLiteral("imgSistemasPropios"), QStringLiteral("imgImprimir"), QStringLiteral("imgAyuda"),
+            QStringLiteral("imgGarantias"), QStringLiteral("imgSistemasPropios"), QStringLiteral("imgImprimir"), QStringLiteral("imgAyuda"),
             QStringLiteral("cmdGeneradorApuestas"), QStringLiteral("cmdImprimirInformeApuestas")};
-        const QStringList menus = {QStringLiteral("menuEscrutador"), QStringLiteral("menuAlgebra"),
+        const QStringList menus = {QStringLiteral("menuAlgebra"),
                                    QStringLiteral("menuManual"), QStringLiteral("menuAcercade")};
         auto comprobar = [&] {
             for (const QString& n : pendientes) QVERIFY2(!Control<QWidget>(ventana_.get(), n)->isEnabled(), qPrintable(n));
             for (const QString& n : menus) QVERIFY2(!Control<QAction>(ventana_.get(), n)->isEnabled(), qPrintable(n));
-            for (const char* n : {"menuCalcularCombinacion", "menuSalir", "menuCambiarPrecioApuesta"})
+            for (const char* n : {"menuCalcularCombinacion", "menuSalir", "menuCambiarPrecioApuesta", "menuEscrutador",
+                                  "menuAnalisis"})
                 QVERIFY(Control<QAction>(ventana_.get(), QString::fromLatin1(n))->isEnabled());
-            for (const char* n : {"imgCalcular", "lblCalcular", "imgEspana", "imgInglaterra", "imgDesactivarFiltros"})
+            for (const char* n : {"imgCalcular", "lblCalcular", "imgEspana", "imgInglaterra", "imgDesactivarFiltros",
+                                  "imgEscrutador", "imgAnalisis"})
                 QVERIFY(Control<QWidget>(ventana_.get(), QString::fromLatin1(n))->isEnabled());
         };
         comprobar();
