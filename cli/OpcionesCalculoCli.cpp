@@ -16,7 +16,9 @@ reduction options; the options given beside it override the base's. A base
 with cycles on and neither --ciclos nor --segundos runs for 10 seconds.
 A reduction with cycles, and a "2 (n-3)" reduction with an exact count, run
 until their stop: give --ciclos or --segundos, or press Ctrl+C (the best cover
-found so far is kept, as with the stop button of the program).)AYUDA";
+found so far is kept, as with the stop button of the program). The deep method
+(--metodo 2) always searches until its stop, cycles or not; with neither
+--ciclos nor --segundos it runs for 10 seconds.)AYUDA";
 
 namespace {
 
@@ -37,7 +39,7 @@ void LeerDadas(ArgumentosCalculo& a)
     if (Dada(a.optNumeros)) c.numeros = ListaOpcion("--numeros", a.numeros, 50);
     if (Dada(a.optEstrellas)) c.estrellas = ListaOpcion("--estrellas", a.estrellas, 12);
     if (Dada(a.optTipo)) c.tipoReduccion = static_cast<int>(EnteroOpcion("--tipo", a.tipo, 0, 3));
-    if (Dada(a.optMetodo)) c.metodo = static_cast<int>(EnteroOpcion("--metodo", a.metodo, 0, 1));
+    if (Dada(a.optMetodo)) c.metodo = static_cast<int>(EnteroOpcion("--metodo", a.metodo, 0, 2));
     if (Dada(a.optApuestas)) {
         c.numApuestas = EnteroOpcion("--apuestas", a.apuestas, 1, kTotalCombinaciones);
         c.modoNumero = true;
@@ -155,7 +157,7 @@ void AnadirOpcionesCalculo(CLI::App& app, ArgumentosCalculo& a, bool conFichero)
     a.optTipo = Valor(app, "--tipo", a.tipo,
                       "reduction type: 0 \"5 (n)\" (a cut, default), 1 \"4 (n-1)\", 2 \"3 (n-2)\", 3 \"2 (n-3)\"", "T")
                     ->group(reduccion);
-    a.optMetodo = Valor(app, "--metodo", a.metodo, "0 Fast (default), 1 Optimus (types 1 and 2)", "M")->group(reduccion);
+    a.optMetodo = Valor(app, "--metodo", a.metodo, "0 Fast (default), 1 Optimus (types 1 and 2), 2 Deep (types 1..3: from the Optimus cover, searches for smaller covers until it is stopped)", "M")->group(reduccion);
     a.optApuestas = Valor(app, "--apuestas", a.apuestas, "target: N bets (N >= 1)", "N")->group(reduccion);
     a.optPorcentaje = Valor(app, "--porcentaje", a.porcentaje,
                             "target: P percent of the conditioned bets, 1..100 (the default is 100; not with --apuestas)", "P")
@@ -202,6 +204,11 @@ int EjecutarCalculoCli(ArgumentosCalculo& a, EstadoTrabajo& estado, Configuracio
     InicializarFiltros(config);
     Aleatorio aleatorio;
     if (Dada(a.optBase) && !PrepararBase(a, estado, config, idioma)) return kRechazo;
+    if (a.calculo.metodo == 2 && a.calculo.tipoReduccion != 0 && !a.ciclos && !a.segundos) {
+        a.segundos = 10.0;
+        std::fputs("torvesa: the deep method searches until it is stopped: running for 10 seconds (see --ciclos, "
+                   "--segundos)\n", stderr);
+    }
 
     const auto inicio = std::chrono::steady_clock::now();
     auto tiempoAgotado = [&] {

@@ -78,7 +78,7 @@ struct OpcionesCalculo {
     bool desdeFichero = false;           // the bets of ApuestasFichero instead of the marks
     FiltrosActivos activos{};            // ticked filters
     int tipoReduccion = 0;               // "5 (n)" 0, "4 (n-1)" 1, "3 (n-2)" 2, "2 (n-3)" 3
-    int metodo = 0;                      // Fast 0, Optimus 1
+    int metodo = 0;                      // Fast 0, Optimus 1, Deep 2
     int tratamientoEstrellas = 0;        // TratamientoEstrellas
     bool modoNumero = false;             // the target is a number of bets (else a percentage)
     std::optional<int64_t> numApuestas;  // the number box; nullopt when empty

@@ -66,6 +66,26 @@ run --numeros 1,5,9,13,17,21,25,29,33,37 --estrellas 1,2 --tipo 3 --apuestas 20 
 espera_rc 0 "segundos"
 contiene "ciclos=" err "segundos"
 
+# The deep method: fewer bets than one Optimus cycle, the same bets on a second
+# run, ended by --ciclos; without a limit it runs for 10 seconds (said on standard error).
+run --numeros 1,5,9,13,17,21,25,29,33,37,41,45 --estrellas 1,2 --tipo 1 --metodo 1
+optimus=$(grep -o 'reducidas=[0-9]*' "$tmp/err" | cut -d= -f2)
+run --numeros 1,5,9,13,17,21,25,29,33,37,41,45 --estrellas 1,2 --tipo 1 --metodo 2 --ciclos 200
+espera_rc 0 "profundo"
+contiene "ciclos=200" err "profundo"
+profundo=$(grep -o 'reducidas=[0-9]*' "$tmp/err" | cut -d= -f2)
+[ -n "$profundo" ] && [ -n "$optimus" ] && [ "$profundo" -lt "$optimus" ] && ok || mal "profundo: $profundo bets, Optimus $optimus"
+cp "$tmp/out" "$tmp/profundo"
+run --numeros 1,5,9,13,17,21,25,29,33,37,41,45 --estrellas 1,2 --tipo 1 --metodo 2 --ciclos 200
+cmp -s "$tmp/out" "$tmp/profundo" && ok || mal "profundo: a second run gave other bets"
+run --numeros 1,2,3,4,5,6,7,8,9,10 --estrellas 1,2 --tipo 3 --metodo 2 --segundos 0.5
+espera_rc 0 "profundo 2 (n-3)"
+no_contiene "running for 10 seconds" err "profundo with --segundos"
+run --numeros 1,2,3,4,5,6 --estrellas 1,2 --tipo 1 --metodo 2
+espera_rc 0 "profundo, one bet"
+contiene "running for 10 seconds" err "profundo without a limit"
+contiene "reducidas=1" err "profundo, one bet"
+
 # Refusals: the program's message in the configured language, exit 1.
 run --numeros 1,2,3,4 --estrellas 1,2
 espera_rc 1 "4 numbers"
@@ -94,7 +114,7 @@ malos=(
     "--estrellas 1,2"
     "--numeros 1,2,3,4,5"
     "--numeros 1,2,3,4,5 --estrellas 1,2 --tipo 4"
-    "--numeros 1,2,3,4,5 --estrellas 1,2 --metodo 2"
+    "--numeros 1,2,3,4,5 --estrellas 1,2 --metodo 3"
     "--numeros 1,2,3,4,51 --estrellas 1,2"
     "--numeros 1,2,2,4,5,6 --estrellas 1,2"
     "--numeros 1,2,x,4,5 --estrellas 1,2"

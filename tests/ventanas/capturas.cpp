@@ -1,6 +1,8 @@
 // Writes the screenshots of the README: the main window in Spanish and in
 // English with a calculated combination, and the process window while a
-// reduction runs. Usage: capturas_ventanas FOLDER
+// reduction runs; with "profundo" after the folder, only the process window
+// while the deep method runs, in Spanish and in English.
+// Usage: capturas_ventanas FOLDER [profundo]
 //
 // Runs on any Qt platform (offscreen included); the configuration it touches
 // is the test-mode one, never the user's.
@@ -25,6 +27,28 @@
 #include "ventanas/principal/frmPrincipal.h"
 #include "ventanas/principal/frmVentanaProceso.h"
 
+namespace {
+
+// 15 numbers, "4 (n-1)", the deep method: the process window once the search
+// has gone 8 bets below the cover it started from, then the stop.
+bool CapturarProfundo(frmPrincipal& ventana, const QString& ruta)
+{
+    Pulsar(&ventana, QStringLiteral("lblCalcular"));
+    if (!Esperar([&] { return ventana.VentanaProceso() != nullptr; }, 120000)) return false;
+    frmVentanaProceso* proceso = ventana.VentanaProceso();
+    auto* apuestas = proceso->findChild<QLabel*>(QStringLiteral("lblApuestasVP"));
+    Esperar([&] { return apuestas->toolTip().size() > 0; }, 120000);
+    const int primera = apuestas->text().toInt();
+    Esperar([&] { return apuestas->text().toInt() <= primera - 8; }, 120000);
+    QTest::qWait(300);
+    const bool ok = Guardar(proceso, ruta);
+    QTest::mouseClick(Control<QWidget>(proceso, QStringLiteral("cmdDETENER")), Qt::LeftButton);
+    Esperar([&] { return !ventana.Calculando(); }, 60000);
+    return ok;
+}
+
+}  // namespace
+
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
@@ -43,6 +67,20 @@ int main(int argc, char* argv[])
     frmPrincipal ventana(*estado, *filtros, RutaConfiguracion());
     ventana.show();
     if (!QTest::qWaitForWindowExposed(&ventana)) return 3;
+
+    if (argc > 2 && QString::fromLocal8Bit(argv[2]) == QStringLiteral("profundo")) {
+        for (int n = 1; n <= 15; ++n) Pulsar(&ventana, QStringLiteral("lblNumero_%1").arg(n * 3 - 1));
+        for (int e : {4, 10}) Pulsar(&ventana, QStringLiteral("lblEstrella_%1").arg(e - 1));
+        Control<QComboBox>(&ventana, QStringLiteral("cboTipoReduccion"))->setCurrentIndex(1);
+        Control<QComboBox>(&ventana, QStringLiteral("cboMetodo"))->setCurrentIndex(2);
+        bool ok = CapturarProfundo(ventana, carpeta.filePath(QStringLiteral("ventana-proceso-profundo-es.png")));
+        Pulsar(&ventana, QStringLiteral("imgInglaterra"));
+        ok = CapturarProfundo(ventana, carpeta.filePath(QStringLiteral("ventana-proceso-profundo-en.png"))) && ok;
+        QTest::qWait(100);
+        ok = Guardar(&ventana, carpeta.filePath(QStringLiteral("metodo-profundo-en.png"))) && ok;
+        QFile::remove(RutaConfiguracion());
+        return ok ? 0 : 6;
+    }
 
     // A combination of 12 numbers and 3 stars, two filters, "4 (n-1)".
     for (int n : {3, 7, 11, 15, 19, 22, 28, 31, 36, 40, 44, 49}) Pulsar(&ventana, QStringLiteral("lblNumero_%1").arg(n - 1));

@@ -8,6 +8,7 @@
 #include "motor/reduccion/ajuste.h"
 #include "motor/combinatoria.h"
 #include "motor/reduccion/proceso.h"
+#include "motor/reduccion/profundo.h"
 #include "motor/reduccion/vecindario.h"
 
 namespace {
@@ -35,7 +36,7 @@ int64_t NormalizarPorcentajeReduccion(std::optional<int64_t> texto)
 void PrepararReduccion(EstadoTrabajo& estado, int tipo, int metodo)
 {
     if (tipo < 1 || tipo > 3) throw std::invalid_argument("reduction type " + std::to_string(tipo) + " is not 1..3");
-    if (metodo < 0 || metodo > 1) throw std::invalid_argument("reduction method " + std::to_string(metodo) + " is not 0..1");
+    if (metodo < 0 || metodo > 2) throw std::invalid_argument("reduction method " + std::to_string(metodo) + " is not 0..2");
     const int n = estado.NumNumerosMarcados;
     if (n < 5 || n > kMaxNumero || static_cast<int>(estado.NumerosMarcados.size()) != n)
         throw std::invalid_argument("the marked numbers are not 5..50");
@@ -259,7 +260,9 @@ ResultadoReduccion Reducir(EstadoTrabajo& estado, const OpcionesReduccion& opcio
     aleatorio.Sembrar(1234);
 
     Proceso proceso(estado, opciones, eventos, aleatorio);
-    if (opciones.tipo == 3)
+    if (opciones.metodo == 2)
+        ReducirProfundo(proceso);
+    else if (opciones.tipo == 3)
         ReducirSimple(proceso);
     else if (opciones.metodo == 1)
         ReducirOptimus(proceso);

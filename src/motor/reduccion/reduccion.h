@@ -3,7 +3,7 @@
 // covers them ("4 (n-1)", "3 (n-2)", "2 (n-3)"): the options the process
 // window takes from the main window, the cycle frame shared by Fast and
 // Optimus, the shuffle between cycles, the Fast method, the simple reduction
-// of type "2 (n-3)", and the exact-count adjustment at the end.
+// of type "2 (n-3)", the deep search, and the exact-count adjustment at the end.
 //
 // How a caller runs it (the calculation does exactly this for types 1..3):
 //
@@ -26,7 +26,7 @@
 // What the process window reads from the main window.
 struct OpcionesReduccion {
     int tipo = 1;                      // 1 "4 (n-1)", 2 "3 (n-2)", 3 "2 (n-3)"
-    int metodo = 0;                    // Fast 0, Optimus 1 (types 1 and 2 only)
+    int metodo = 0;                    // Fast 0, Optimus 1 (types 1 and 2 only), Deep 2 (types 1..3)
     bool modoNumero = false;           // the target is a number of bets (optTipo(0))
     int64_t numApuestasObjetivo = 1;   // txtNUApuestas after NormalizarNumeroReduccion
     int64_t porcentajeObjetivo = 100;  // txtPorcentaje after NormalizarPorcentajeReduccion (100 when exactas)
@@ -40,7 +40,8 @@ struct EventosReduccion {
     // 1024 sets at distance 4 while Optimus updates its gains, every 100
     // positions and at the start of each cycle ("2 (n-3)"), every 2500 sets
     // while the Optimus degrees are counted (FaseProgreso::Grados), every
-    // 14000 / 5000 steps of the exact-count completion (FaseProgreso::Ajuste).
+    // 14000 / 5000 steps of the exact-count completion (FaseProgreso::Ajuste),
+    // every 65536 sets visited by the deep search.
     // `porcentaje` is the progress bar. Returning false is the stop control; it
     // is acted on at the next place where the stop is read (after a chosen bet,
     // every 100 positions, while the degrees are counted), and stays in force.
@@ -84,8 +85,9 @@ void PrepararReduccion(EstadoTrabajo& estado, int tipo, int metodo);
 void LiberarReduccion(EstadoTrabajo& estado);
 
 // Runs the reduction on a prepared work state: Fast or Optimus for types 1 and
-// 2, the simple reduction for type 3; then, when `exactas` and at least one
-// cycle finished, the exact-count adjustment. On return ApuestasReducidas holds
+// 2, the simple reduction for type 3, the deep search (profundo.h) for any
+// type; then, when `exactas` and at least one cycle finished, the exact-count
+// adjustment. On return ApuestasReducidas holds
 // the best cover in value form (width 7, stars 0) with NumApuestasReducidas rows.
 ResultadoReduccion Reducir(EstadoTrabajo& estado, const OpcionesReduccion& opciones, const EventosReduccion& eventos,
                            Aleatorio& aleatorio);

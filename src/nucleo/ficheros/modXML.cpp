@@ -71,7 +71,7 @@ QString TextoTipoReduccion(int posicion)
 
 QString TextoMetodo(int posicion)
 {
-    static const char* const kTextos[kNumMetodos] = {"Fast", "Optimus"};
+    static const char* const kTextos[kNumMetodos] = {"Fast", "Optimus", "Profundo"};
     return posicion >= 0 && posicion < kNumMetodos ? QString::fromLatin1(kTextos[posicion]) : QString();
 }
 

@@ -53,7 +53,7 @@ struct DatosBase {
     // The reduction options: list positions of the three lists and the two
     // boxes' texts as typed.
     int tipoReduccion = 0;          // "5 (n)", "4 (n-1)", "3 (n-2)", "2 (n-3)"
-    int metodo = 0;                 // "Fast", "Optimus"
+    int metodo = 0;                 // "Fast", "Optimus", "Profundo" (the deep search)
     QString porcentaje = QStringLiteral("100");
     bool activarPorcentaje = false; // optTipo(1) "Porcentaje" selected
     QString nuApuestas = QStringLiteral("1");
@@ -70,9 +70,12 @@ struct DatosBase {
     void MarcarEstrellas(const std::vector<uint8_t>& valores);
 };
 
-// Number of items of the three reduction lists, and their texts (the same in both languages).
+// Number of items of the three reduction lists, and their texts (the same in
+// both languages, except the third method, which the main window shows as
+// "Profundo" or "Deep"; the base always writes "Profundo"). The reader accepts
+// the method positions 0..2.
 inline constexpr int kNumTiposReduccion = 4;
-inline constexpr int kNumMetodos = 2;
+inline constexpr int kNumMetodos = 3;   // "Fast", "Optimus", "Profundo"
 inline constexpr int kNumTratamientosEstrellas = 4;
 QString TextoTipoReduccion(int posicion);
 QString TextoMetodo(int posicion);

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -204,6 +205,20 @@ QString TextoAvisoGrupoSinApuestas(int grupo, int idioma)
            u'\n' + QStringLiteral("The filter will be deactivated.");
 }
 
+QString TextoMetodoProfundo(int idioma)
+{
+    return En(idioma, u"Profundo", u"Deep");
+}
+
+QString TextoAyudaMetodoProfundo(int idioma)
+{
+    return En(idioma,
+              u"Parte de la reducción Optimus y busca coberturas más pequeñas con la misma garantía hasta que se "
+              u"detiene el proceso o se acaba el tiempo dado",
+              u"Starts from the Optimus cover and searches for smaller covers with the same guarantee until it is "
+              u"stopped or the time given runs out");
+}
+
 QString TextoErrorExactas(int idioma)
 {
     return En(idioma,
@@ -232,6 +247,8 @@ void frmPrincipal::CambiarIdioma(int idioma)
         }
     }
     for (int k = 0; k < 12; ++k) lblFiltro_[k]->setText(TextoNombreFiltro(k + 1, idioma));
+    cboMetodo_->setItemText(2, TextoMetodoProfundo(idioma));
+    cboMetodo_->setItemData(2, TextoAyudaMetodoProfundo(idioma), Qt::ToolTipRole);
 
     // The combination caption and the initial count with the current marks.
     const int n = ContarNumerosMarcados();

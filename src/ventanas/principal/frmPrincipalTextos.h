@@ -19,5 +19,8 @@ QString TextoProgresoFiltro(int filtro, int idioma);
 QString TextoAnalizando(int idioma);
 // Warning about a group of filter 11 that has a file name and no loaded bets.
 QString TextoAvisoGrupoSinApuestas(int grupo, int idioma);
+// The third reduction method of cboMetodo ("Profundo" / "Deep") and its tool tip.
+QString TextoMetodoProfundo(int idioma);
+QString TextoAyudaMetodoProfundo(int idioma);
 // Error when the exact number of bets asked exceeds the conditioned bets.
 QString TextoErrorExactas(int idioma);

@@ -587,7 +587,7 @@ TEST(Reduccion, EntradaInvalidaSeRechaza)
     EstadoTrabajo e = Condicionado(8);
     EXPECT_THROW(PrepararReduccion(e, 0, 0), std::invalid_argument);
     EXPECT_THROW(PrepararReduccion(e, 4, 0), std::invalid_argument);
-    EXPECT_THROW(PrepararReduccion(e, 1, 2), std::invalid_argument);
+    EXPECT_THROW(PrepararReduccion(e, 1, 3), std::invalid_argument);
 
     EstadoTrabajo repetida = e;
     repetida.ApuestasCondicionadas.AnadirFila(e.ApuestasCondicionadas.Fila(3));

@@ -807,3 +807,37 @@ TEST(BaseTexto, SellarPoneFechaHoraYVersion)
 }
 
 }  // namespace
+
+// The deep method is method 2 of the base: written as "Profundo", read back;
+// a position beyond it is refused and leaves the method as it was.
+TEST_F(Base, MetodoProfundoSobreviveGuardarYAbrir)
+{
+    DatosBase d = DatosCompletos();
+    d.metodo = 2;
+    d.tipoReduccion = 3;
+    ConfiguracionFiltros c;
+    InicializarFiltros(c);
+    IdaYVuelta(Ruta(), d, c);
+    EXPECT_EQ(TextoMetodo(2), QStringLiteral("Profundo"));
+}
+
+TEST(BaseLectura, MetodoFueraDeIntervaloSeRechaza)
+{
+    for (const char* valor : {"2", "3"}) {
+        DatosBase d;
+        d.metodo = 1;
+        ConfiguracionFiltros c;
+        const ResultadoAbrirBase r = AbrirTexto(
+            QStringLiteral("<xml><base><Reduccion><Metodo descripcion=\"x\" valor=\"%1\"/></Reduccion></base></xml>")
+                .arg(QString::fromLatin1(valor))
+                .toUtf8(),
+            d, c);
+        if (valor[0] == '2') {
+            EXPECT_EQ(r.ErroresBase, QString());
+            EXPECT_EQ(d.metodo, 2);
+        } else {
+            EXPECT_EQ(r.ErroresBase, QStringLiteral("REDUCCION : Valor fuera de intervalo: 3\r\n"));
+            EXPECT_EQ(d.metodo, 1);
+        }
+    }
+}

@@ -638,6 +638,45 @@ private slots:
         QCOMPARE(estado_->NumApuestasReducidas, int32_t(40));
     }
 
+    void metodoProfundo()
+    {
+        // The third method: its name and tool tip follow the language.
+        auto* metodo = Control<QComboBox>(ventana_.get(), QStringLiteral("cboMetodo"));
+        QCOMPARE(metodo->count(), 3);
+        QCOMPARE(metodo->itemText(2), QStringLiteral("Profundo"));
+        QVERIFY(metodo->itemData(2, Qt::ToolTipRole).toString().contains(QStringLiteral("hasta que se detiene")));
+        Pulsar(ventana_.get(), QStringLiteral("imgInglaterra"));
+        QCOMPARE(metodo->itemText(2), QStringLiteral("Deep"));
+        QVERIFY(metodo->itemData(2, Qt::ToolTipRole).toString().contains(QStringLiteral("until it is stopped")));
+        QCOMPARE(metodo->itemText(1), QStringLiteral("Optimus"));
+        Pulsar(ventana_.get(), QStringLiteral("imgEspana"));
+
+        // 12 numbers "4 (n-1)", cycles off: it searches on past the first
+        // cover, publishing smaller ones, until the stop control is used.
+        Marcar({1, 5, 9, 13, 17, 21, 25, 29, 33, 37, 41, 45}, {3, 8});
+        ElegirCombo("cboTipoReduccion", 1);
+        ElegirCombo("cboMetodo", 2);
+        QSignalSpy fin(ventana_.get(), &frmPrincipal::calculoTerminado);
+        auto* reducidas = Control<QLineEdit>(ventana_.get(), QStringLiteral("txtApuestasReducidas"));
+        QSignalSpy publicados(reducidas, &QLineEdit::textChanged);
+        Pulsar(ventana_.get(), QStringLiteral("lblCalcular"));
+        QTRY_VERIFY_WITH_TIMEOUT(ventana_->VentanaProceso() != nullptr, kEsperaCalculo);
+        frmVentanaProceso* proceso = ventana_->VentanaProceso();
+        QCOMPARE(Control<QLabel>(proceso, QStringLiteral("lblMetodo"))->text(), QStringLiteral("Profundo"));
+        auto* apuestas = Control<QLabel>(proceso, QStringLiteral("lblApuestasVP"));
+        // One Optimus cycle gives 42 bets for these marks; the search goes below 40.
+        QTRY_VERIFY_WITH_TIMEOUT(apuestas->toolTip().size() > 0 && apuestas->text().toInt() < 40, kEsperaCalculo);
+        QVERIFY(ventana_->Calculando());
+        QTest::mouseClick(Control<QWidget>(proceso, QStringLiteral("cmdDETENER")), Qt::LeftButton);
+        QVERIFY(fin.wait(kEsperaCalculo));
+        QVERIFY(publicados.size() >= 2);
+        const int64_t cuenta = LeerCuenta(reducidas->text());
+        QVERIFY(cuenta < 40);
+        QCOMPARE(static_cast<int64_t>(estado_->NumApuestasReducidas), cuenta);
+        QCOMPARE(static_cast<int64_t>(estado_->ApuestasReducidas.Filas()), cuenta);   // one star pair
+        QVERIFY(buzon_->mensajes.isEmpty());
+    }
+
     void idiomaIdaYVuelta()
     {
         Marcar({1, 2, 3, 4, 5, 6, 7}, {1, 2, 3});

@@ -1,0 +1,443 @@
+#include "motor/reduccion/profundo.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+
+#include <vector>
+
+#include "motor/combinatoria.h"
+#include "motor/reduccion/vecindario.h"
+
+namespace {
+constexpr std::size_t kTamanoRangos = static_cast<std::size_t>(kTotalCombinaciones) + 1;
+// Yield to the caller every so many sets visited.
+constexpr int64_t kCederCadaVisitas = int64_t{1} << 16;
+// Moves of a cycle: so many per chosen bet, within these bounds.
+constexpr int64_t kMovimientosMinimos = 2000;
+constexpr int64_t kMovimientosMaximos = 10000;
+constexpr int64_t kMovimientosPorApuesta = 2;
+// Temperature: starts high, falls by kEnfriamiento every cycle, and goes back
+// up when it falls below kTemperaturaMinima. Large neighbourhoods make many
+// moves that cost a single uncovered bet: they start cooler. When the
+// uncovered bets pile up far beyond what the level started with, the search
+// is too hot for this system and cools faster from then on.
+constexpr double kTemperaturaInicial = 1.0;
+constexpr double kTemperaturaInicialGrande = 0.4;
+constexpr int64_t kVecindarioGrande = 300;
+constexpr double kTemperaturaMinima = 0.02;
+constexpr double kEnfriamiento = 0.95;
+// Half the moves drop a chosen bet within reach of the one brought in (a
+// local exchange), half any chosen bet; in both cases the one with the
+// smallest loss among so many drawn.
+constexpr double kSalidaCercana = 0.5;
+constexpr int kSorteoSalida = 8;
+// Tries to draw a conditioned bet within reach before walking the neighbourhood.
+constexpr int kIntentosSorteo = 8;
+
+// A small, fast generator for the moves (splitmix64), seeded from the program's generator.
+class Generador {
+public:
+    explicit Generador(uint64_t semilla) : s_(semilla) {}
+    uint64_t Siguiente()
+    {
+        uint64_t z = (s_ += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+    // Uniform 0..n-1 (n >= 1).
+    uint64_t Menor(uint64_t n) { return static_cast<uint64_t>((static_cast<unsigned __int128>(Siguiente()) * n) >> 64); }
+    double Uniforme() { return static_cast<double>(Siguiente() >> 11) * 0x1.0p-53; }
+
+private:
+    uint64_t s_;
+};
+
+int CambiosDelTipo(int tipo) { return tipo == 3 ? 3 : tipo; }
+
+// Shared numbers of two ascending 5-sets.
+int Comunes(const uint8_t* a, const uint8_t* b)
+{
+    int i = 0, j = 0, c = 0;
+    while (i < 5 && j < 5) {
+        if (a[i] == b[j]) {
+            ++c;
+            ++i;
+            ++j;
+        } else if (a[i] < b[j]) {
+            ++i;
+        } else {
+            ++j;
+        }
+    }
+    return c;
+}
+
+class Busqueda {
+public:
+    Busqueda(Proceso& proceso, const std::vector<int32_t>& inicial);
+    void Buscar();
+
+private:
+    const uint8_t* Conjunto(int32_t columna) const { return e_.MatrizApuestas.Fila(static_cast<std::size_t>(columna)); }
+
+    // f(x) for every conditioned bet x within reach of `columna` (itself included).
+    template <class F>
+    void Alcance(int32_t columna, F&& f)
+    {
+        const int32_t* columnaDeRango = columnaDeRango_.data();
+        vecindario::Recorrer(Conjunto(columna), n_, cambios_, [&](int32_t r, int) {
+            const int32_t x = columnaDeRango[r];
+            if (x >= 0) f(x);
+        });
+        visitas_ += tamanoVecindario_;
+    }
+
+    int32_t Entrar(int32_t c);
+    void Salir(int32_t c);
+    int32_t CandidataPara(int32_t u);
+    int32_t SalidaSorteada();
+    int32_t MenorPerdida() const;
+    void Mover(double temperatura);
+    bool Cumple() const { return cubiertas_ >= necesarias_; }
+    void Publicar();
+
+    void QuitarDescubierta(int32_t x)
+    {
+        const int32_t p = posicion_[static_cast<std::size_t>(x)];
+        const int32_t ultima = descubiertas_.back();
+        descubiertas_[static_cast<std::size_t>(p)] = ultima;
+        posicion_[static_cast<std::size_t>(ultima)] = p;
+        descubiertas_.pop_back();
+        posicion_[static_cast<std::size_t>(x)] = -1;
+    }
+    void AnadirDescubierta(int32_t x)
+    {
+        posicion_[static_cast<std::size_t>(x)] = static_cast<int32_t>(descubiertas_.size());
+        descubiertas_.push_back(x);
+    }
+
+    Proceso& p_;
+    EstadoTrabajo& e_;
+    const int n_;
+    const int cambios_;
+    const int32_t m_;
+    const int64_t tamanoVecindario_;
+    int64_t necesarias_ = 0;   // conditioned bets that must be within reach
+    int64_t cubiertas_ = 0;
+    int64_t visitas_ = 0;
+    Generador generador_;
+
+    std::vector<int32_t> columnaDeRango_;   // by rank: the column of that conditioned set, or -1
+    std::vector<int32_t> cuenta_;           // per column: chosen bets within reach
+    std::vector<int32_t> unica_;            // per column: exclusive-or of the chosen columns within reach
+    std::vector<int32_t> perdida_;          // per chosen column: conditioned bets only it covers
+    std::vector<int32_t> posicion_;         // per column: place in descubiertas_, or -1
+    std::vector<int32_t> lugar_;            // per column: place in solucion_, or -1
+    std::vector<int32_t> descubiertas_;     // columns within reach of no chosen bet
+    std::vector<int32_t> solucion_;         // the chosen columns
+    std::vector<int32_t> cercanas_;         // chosen columns within reach of the last one brought in
+
+    // The neighbourhood by number of exchanged members, for drawing a neighbour.
+    int64_t tamanoPorCambios_[4] = {1, 0, 0, 0};
+    uint8_t mascaras_[4][10] = {};
+    int numMascaras_[4] = {};
+};
+
+Busqueda::Busqueda(Proceso& proceso, const std::vector<int32_t>& inicial)
+    : p_(proceso), e_(proceso.estado), n_(proceso.estado.NumNumerosMarcados), cambios_(CambiosDelTipo(proceso.opciones.tipo)),
+      m_(proceso.estado.NumApuestasMatriz), tamanoVecindario_(vecindario::TamanoVecindario(n_, cambios_)),
+      generador_(0)
+{
+    const OpcionesReduccion& o = p_.opciones;
+    if (o.aleatorio)
+        p_.aleatorio.SembrarReloj();
+    else
+        p_.aleatorio.Sembrar(4321);
+    generador_ = Generador(static_cast<uint64_t>(p_.aleatorio.Entero(int64_t{1} << 52)));
+
+    const int64_t objetivo = p_.ObjetivoNumero() ? 100 : o.porcentajeObjetivo;
+    necesarias_ = (objetivo * m_ + 99) / 100;
+
+    for (int k = 1; k <= cambios_; ++k)
+        tamanoPorCambios_[k] =
+            static_cast<int64_t>(NumeroCombinaciones(5, k)) * static_cast<int64_t>(NumeroCombinaciones(n_ - 5, k));
+    for (int mascara = 0; mascara < 32; ++mascara) {
+        const int k = vecindario::BitsEnCinco(mascara);
+        if (k >= 1 && k <= 3) mascaras_[k][numMascaras_[k]++] = static_cast<uint8_t>(mascara);
+    }
+
+    const auto mm = static_cast<std::size_t>(m_);
+    columnaDeRango_.assign(kTamanoRangos, -1);
+    for (int32_t b = 0; b < m_; ++b) columnaDeRango_[static_cast<std::size_t>(e_.RangosCondicionadas[static_cast<std::size_t>(b)])] = b;
+    cuenta_.assign(mm, 0);
+    unica_.assign(mm, 0);
+    perdida_.assign(mm, 0);
+    lugar_.assign(mm, -1);
+    posicion_.resize(mm);
+    descubiertas_.resize(mm);
+    for (int32_t b = 0; b < m_; ++b) {
+        posicion_[static_cast<std::size_t>(b)] = b;
+        descubiertas_[static_cast<std::size_t>(b)] = b;
+    }
+    solucion_.reserve(inicial.size() + 1);
+    for (int32_t c : inicial) Entrar(c);
+}
+
+int32_t Busqueda::Entrar(int32_t c)
+{
+    int32_t gana = 0;
+    lugar_[static_cast<std::size_t>(c)] = static_cast<int32_t>(solucion_.size());
+    solucion_.push_back(c);
+    int32_t* cuenta = cuenta_.data();
+    int32_t* unica = unica_.data();
+    int32_t* perdida = perdida_.data();
+    perdida[c] = 0;
+    cercanas_.clear();
+    const int32_t* lugar = lugar_.data();
+    Alcance(c, [&](int32_t x) {
+        if (lugar[x] >= 0 && x != c) cercanas_.push_back(x);
+        if (cuenta[x] == 0) {
+            QuitarDescubierta(x);
+            ++gana;
+        } else if (cuenta[x] == 1) {
+            --perdida[unica[x]];
+        }
+        ++cuenta[x];
+        unica[x] ^= c;
+    });
+    perdida[c] = gana;
+    cubiertas_ += gana;
+    return gana;
+}
+
+void Busqueda::Salir(int32_t c)
+{
+    int32_t* cuenta = cuenta_.data();
+    int32_t* unica = unica_.data();
+    int32_t* perdida = perdida_.data();
+    int32_t pierde = 0;
+    Alcance(c, [&](int32_t x) {
+        --cuenta[x];
+        unica[x] ^= c;
+        if (cuenta[x] == 0) {
+            AnadirDescubierta(x);
+            ++pierde;
+        } else if (cuenta[x] == 1) {
+            ++perdida[unica[x]];
+        }
+    });
+    cubiertas_ -= pierde;
+    const int32_t l = lugar_[static_cast<std::size_t>(c)];
+    const int32_t ultima = solucion_.back();
+    solucion_[static_cast<std::size_t>(l)] = ultima;
+    lugar_[static_cast<std::size_t>(ultima)] = l;
+    solucion_.pop_back();
+    lugar_[static_cast<std::size_t>(c)] = -1;
+}
+
+// A conditioned bet within reach of the uncovered u (u itself included),
+// uniform among them. None of them is chosen: u would be covered.
+int32_t Busqueda::CandidataPara(int32_t u)
+{
+    const uint8_t* s = Conjunto(u);
+    uint8_t fuera[50];
+    const int m = vecindario::Complemento(s, n_, fuera);
+    for (int intento = 0; intento < kIntentosSorteo; ++intento) {
+        auto r = static_cast<int64_t>(generador_.Menor(static_cast<uint64_t>(tamanoVecindario_)));
+        if (r == 0) return u;
+        int k = 1;
+        --r;
+        while (k < cambios_ && r >= tamanoPorCambios_[k]) r -= tamanoPorCambios_[k++];
+        const uint8_t mascara = mascaras_[k][generador_.Menor(static_cast<uint64_t>(numMascaras_[k]))];
+        uint8_t x[5];
+        int nx = 0;
+        for (int i = 0; i < 5; ++i)
+            if (!(mascara & (1 << i))) x[nx++] = s[i];
+        int elegidos[3];
+        for (int j = 0; j < k; ++j) {
+            int v;
+            do {
+                v = static_cast<int>(generador_.Menor(static_cast<uint64_t>(m)));
+            } while (std::find(elegidos, elegidos + j, v) != elegidos + j);
+            elegidos[j] = v;
+            x[nx++] = fuera[v];
+        }
+        std::sort(x, x + 5);
+        const int32_t c = columnaDeRango_[static_cast<std::size_t>(IndiceApuesta(x))];
+        if (c >= 0) {
+            assert(lugar_[static_cast<std::size_t>(c)] < 0);
+            return c;
+        }
+    }
+    // Most sets within reach were removed by the filters: draw among the
+    // conditioned ones while walking the neighbourhood.
+    int32_t elegida = u;
+    uint64_t vistas = 0;
+    Alcance(u, [&](int32_t x) {
+        if (generador_.Menor(++vistas) == 0) elegida = x;
+    });
+    return elegida;
+}
+
+// Among a few chosen bets drawn at random (never the last one, just brought
+// in), the one with the smallest loss.
+int32_t Busqueda::SalidaSorteada()
+{
+    if (!cercanas_.empty() && generador_.Uniforme() < kSalidaCercana) {
+        int32_t mejor = cercanas_[static_cast<std::size_t>(generador_.Menor(cercanas_.size()))];
+        for (int i = 1; i < kSorteoSalida; ++i) {
+            const int32_t o = cercanas_[static_cast<std::size_t>(generador_.Menor(cercanas_.size()))];
+            if (perdida_[static_cast<std::size_t>(o)] < perdida_[static_cast<std::size_t>(mejor)]) mejor = o;
+        }
+        return mejor;
+    }
+    const auto candidatas = static_cast<uint64_t>(solucion_.size() - 1);
+    int32_t mejor = solucion_[static_cast<std::size_t>(generador_.Menor(candidatas))];
+    for (int i = 1; i < kSorteoSalida; ++i) {
+        const int32_t o = solucion_[static_cast<std::size_t>(generador_.Menor(candidatas))];
+        if (perdida_[static_cast<std::size_t>(o)] < perdida_[static_cast<std::size_t>(mejor)]) mejor = o;
+    }
+    return mejor;
+}
+
+int32_t Busqueda::MenorPerdida() const
+{
+    int32_t mejor = solucion_.front();
+    for (int32_t o : solucion_)
+        if (perdida_[static_cast<std::size_t>(o)] < perdida_[static_cast<std::size_t>(mejor)]) mejor = o;
+    return mejor;
+}
+
+void Busqueda::Mover(double temperatura)
+{
+    const int32_t u = descubiertas_[static_cast<std::size_t>(generador_.Menor(descubiertas_.size()))];
+    const int32_t c = CandidataPara(u);
+    const int32_t gana = Entrar(c);
+    const int32_t o = SalidaSorteada();
+    const int32_t peor = perdida_[static_cast<std::size_t>(o)] - gana;
+    if (peor <= 0 || generador_.Uniforme() < std::exp(-static_cast<double>(peor) / temperatura))
+        Salir(o);
+    else
+        Salir(c);
+}
+
+void Busqueda::Publicar()
+{
+#ifndef NDEBUG
+    {
+        std::vector<int32_t> ordenadas = solucion_;
+        std::sort(ordenadas.begin(), ordenadas.end());
+        assert(std::adjacent_find(ordenadas.begin(), ordenadas.end()) == ordenadas.end());
+        assert(ContarCubiertasDesdeCero(e_, p_.opciones.tipo, solucion_) == cubiertas_);
+        assert(cubiertas_ >= necesarias_);
+    }
+#endif
+    p_.Publicar(solucion_, p_.cicloActual + 1);
+    p_.mejorNumApuestas = static_cast<int32_t>(solucion_.size());
+}
+
+void Busqueda::Buscar()
+{
+    double inicial = tamanoVecindario_ > kVecindarioGrande ? kTemperaturaInicialGrande : kTemperaturaInicial;
+    double temperatura = kTemperaturaMinima;   // the first pass is a cold descent
+    int64_t costeNivel = 0;   // uncovered bets beyond the target when the level began
+    int64_t movimientos = 0;
+    int64_t siguienteCesion = visitas_ + kCederCadaVisitas;
+    while (true) {
+        while (Cumple()) {
+            const auto b = static_cast<int32_t>(solucion_.size());
+            if (b < p_.mejorNumApuestas) {
+                Publicar();
+                if (p_.FinDeReduccion(b)) return;
+            }
+            if (b <= 1) return;
+            Salir(MenorPerdida());
+            costeNivel = necesarias_ - cubiertas_;
+        }
+        Mover(temperatura);
+        if (visitas_ >= siguienteCesion) {
+            siguienteCesion = visitas_ + kCederCadaVisitas;
+            if (!p_.Ceder(FaseProgreso::Ciclo, cubiertas_, m_, PorcentajeCubierto(cubiertas_, m_))) return;
+        }
+        if (++movimientos >= std::clamp<int64_t>(kMovimientosPorApuesta * static_cast<int64_t>(solucion_.size()),
+                                                 kMovimientosMinimos, kMovimientosMaximos)) {
+            movimientos = 0;
+            ++p_.cicloActual;
+            p_.AvisarCiclo();
+            if (p_.detener) return;
+            temperatura *= kEnfriamiento;
+            if (descubiertas_.size() > 20 + 2 * static_cast<std::size_t>(costeNivel)) {
+                temperatura *= 0.5;
+                inicial = std::max(inicial * 0.7, 2 * kTemperaturaMinima);
+            }
+            if (temperatura < kTemperaturaMinima) temperatura = inicial;
+        }
+    }
+}
+}  // namespace
+
+int64_t ContarCubiertasDesdeCero(const EstadoTrabajo& estado, int tipo, const std::vector<int32_t>& columnas)
+{
+    const int32_t m = estado.NumApuestasMatriz;
+    const int minimo = tipo == 3 ? 2 : 5 - tipo;
+    int64_t cubiertas = 0;
+    if (static_cast<int64_t>(m) * static_cast<int64_t>(columnas.size()) <= 20'000'000) {
+        for (int32_t b = 0; b < m; ++b) {
+            const uint8_t* x = estado.MatrizApuestas.Fila(static_cast<std::size_t>(b));
+            for (int32_t c : columnas) {
+                if (Comunes(x, estado.MatrizApuestas.Fila(static_cast<std::size_t>(c))) >= minimo) {
+                    ++cubiertas;
+                    break;
+                }
+            }
+        }
+        return cubiertas;
+    }
+    std::vector<uint8_t> alcanzado(kTamanoRangos, 0);
+    for (int32_t c : columnas)
+        vecindario::RecorrerConConjunto(estado.MatrizApuestas.Fila(static_cast<std::size_t>(c)), estado.NumNumerosMarcados,
+                                        CambiosDelTipo(tipo), [&](int32_t, int, const uint8_t* x) {
+                                            alcanzado[static_cast<std::size_t>(IndiceApuesta(x))] = 1;
+                                        });
+    for (int32_t b = 0; b < m; ++b) cubiertas += alcanzado[static_cast<std::size_t>(estado.RangosCondicionadas[static_cast<std::size_t>(b)])];
+    return cubiertas;
+}
+
+void ReducirProfundo(Proceso& proceso)
+{
+    // The starting cover: one cycle of Optimus ("2 (n-3)": of the simple
+    // reduction), run as with cycles on so that it covers what the target
+    // asks; its progress, stop and publication go to the caller as they are.
+    bool parado = false;
+    EventosReduccion interior = proceso.eventos;
+    interior.progreso = [&](const Progreso& x) {
+        if (proceso.eventos.progreso && !proceso.eventos.progreso(x)) parado = true;
+        return !parado;
+    };
+    interior.cicloTerminado = [&](int32_t c) {
+        if (proceso.eventos.cicloTerminado && !proceso.eventos.cicloTerminado(c)) parado = true;
+        return false;   // one cycle only
+    };
+    OpcionesReduccion opciones = proceso.opciones;
+    opciones.ciclosActivos = true;
+    Proceso inicial(proceso.estado, opciones, interior, proceso.aleatorio);
+    if (opciones.tipo == 3)
+        ReducirSimple(inicial);
+    else
+        ReducirOptimus(inicial);
+    // The Optimus vectors are not needed any more.
+    std::vector<int32_t>().swap(proceso.estado.Cobertura);
+    std::vector<int32_t>().swap(proceso.estado.CoberturaGuardada);
+    std::vector<uint8_t>().swap(proceso.estado.EsCondicionada);
+
+    proceso.cicloActual = inicial.cicloActual;
+    proceso.detener = parado;
+    if (inicial.cicloActual == 0 || parado) return;
+    const auto cuenta = static_cast<int32_t>(inicial.elegidas.size());
+    proceso.mejorNumApuestas = cuenta;
+    if (proceso.FinDeReduccion(cuenta)) return;
+
+    Busqueda(proceso, inicial.elegidas).Buscar();
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The deep method ("Profundo" / "Deep"): a local search for smaller covers
+// with the same guarantee, for "4 (n-1)", "3 (n-2)" and "2 (n-3)".
+//
+// It starts from the cover of one Optimus cycle (for "2 (n-3)", of one cycle
+// of the simple reduction), then works on a fixed number b of bets, all of
+// them conditioned bets: the cost is how many conditioned bets are still out
+// of reach beyond what the target allows. A move takes a random uncovered
+// conditioned bet u, brings in a random conditioned bet c within reach of u,
+// and drops the bet whose loss (the conditioned bets only it covers) is the
+// smallest among a few drawn at random; a move that makes the cost worse is
+// kept with the probability exp(-worse / temperature) (simulated annealing,
+// the temperature falling cycle by cycle and raised again when it is low).
+// When the cost reaches 0 the b bets are published as a new cover, the bet
+// with the smallest loss is dropped and the search goes on with b - 1.
+//
+// Bookkeeping is incremental: per conditioned bet the number of chosen bets
+// within reach and the exclusive-or of their columns (which names the only one
+// when the number is 1), per chosen bet its loss, and the list of uncovered
+// conditioned bets. Bringing a bet in or out walks its neighbourhood once.
+//
+// The search runs until the stop control, the cycle limit or the time ends it
+// (or a cover meets the number target, or has one bet), whatever the cycles
+// box says. A cycle is a fixed number of moves; the generator is seeded with a
+// fixed value (from the clock with the random option), so runs repeat.
+
+#include "motor/reduccion/proceso.h"
+
+void ReducirProfundo(Proceso& proceso);
+
+// Conditioned bets (columns of MatrizApuestas) within reach of at least one of
+// `columnas`, counted from scratch without the search's bookkeeping: by direct
+// comparison of the bets when that is small, else by marking ranks through
+// explicitly formed neighbours. The search checks every published cover with
+// it in debug builds.
+int64_t ContarCubiertasDesdeCero(const EstadoTrabajo& estado, int tipo, const std::vector<int32_t>& columnas);

@@ -1,0 +1,371 @@
+// The deep method: every cover it publishes is checked here on its own terms
+// (each bet a conditioned bet, no repeats, what it reaches counted by direct
+// comparison of bets), against the cover it started from, for repeatability
+// and for the stop.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <ostream>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "motor/calculo.h"
+#include "motor/combinatoria.h"
+#include "motor/filtros/ConfiguracionFiltros.h"
+#include "motor/reduccion/profundo.h"
+#include "motor/reduccion/reduccion.h"
+#include "oraculo_reduccion.h"
+
+namespace {
+
+using oraculo::Apuesta;
+using oraculo::Traza;
+
+// n marked numbers spread over 1..50, developed; `quitar` percent of the bets
+// removed by a fixed rule, as a filter would.
+EstadoTrabajo Condicionado(int n, int quitar = 0)
+{
+    EstadoTrabajo e;
+    std::vector<uint8_t> numeros;
+    for (int i = 0; i < n; ++i) numeros.push_back(static_cast<uint8_t>((7 * i) % 50 + 1));
+    CargarNumerosMarcados(e, numeros);
+    MatrizBytes todas;
+    DesarrollarCombinacion(5, n, todas);
+    e.ApuestasCondicionadas = MatrizBytes(5);
+    for (std::size_t r = 0; r < todas.Filas(); ++r) {
+        const uint32_t h = static_cast<uint32_t>(IndiceApuesta(todas.Fila(r))) * 2654435761u;
+        if (quitar > 0 && static_cast<int>((h >> 16) % 100) < quitar) continue;
+        e.ApuestasCondicionadas.AnadirFila(todas.Fila(r));
+    }
+    e.SinEliminadas = quitar == 0;
+    return e;
+}
+
+struct Ejecucion {
+    Traza traza;
+    ResultadoReduccion resultado;
+};
+
+// A reduction on a copy of `e`, stopped after `limite` cycles (0: none) or
+// when `progreso` says so.
+Ejecucion Motor(EstadoTrabajo e, const OpcionesReduccion& o, int32_t limite, ProgresoCallback progreso = {})
+{
+    oraculo::Grabadora g;
+    g.limiteCiclos = limite;
+    EventosReduccion ev = g.Eventos();
+    if (progreso) ev.progreso = progreso;
+    PrepararReduccion(e, o.tipo, o.metodo);
+    Aleatorio a;
+    Ejecucion x;
+    x.resultado = Reducir(e, o, ev, a);
+    x.traza = g.traza;
+    x.traza.ciclosTerminados = x.resultado.ciclos;
+    for (std::size_t r = 0; r < e.ApuestasReducidas.Filas(); ++r) {
+        Apuesta b;
+        std::copy_n(e.ApuestasReducidas.Fila(r), 5, b.begin());
+        x.traza.final.push_back(b);
+    }
+    EXPECT_EQ(x.resultado.reducidas, e.NumApuestasReducidas);
+    LiberarReduccion(e);
+    return x;
+}
+
+OpcionesReduccion Opciones(int tipo, int metodo)
+{
+    OpcionesReduccion o;
+    o.tipo = tipo;
+    o.metodo = metodo;
+    return o;
+}
+
+int Comunes(const Apuesta& a, const Apuesta& b)
+{
+    int c = 0;
+    for (uint8_t x : a)
+        for (uint8_t y : b) c += x == y;
+    return c;
+}
+
+// Conditioned bets within reach of some chosen bet, by comparing every pair;
+// also fails the test when a chosen bet is not conditioned or is repeated.
+int64_t CubiertasPor(const EstadoTrabajo& e, int tipo, const std::vector<Apuesta>& apuestas)
+{
+    std::vector<Apuesta> condicionadas;
+    for (std::size_t r = 0; r < e.ApuestasCondicionadas.Filas(); ++r) {
+        Apuesta a;
+        for (int p = 0; p < 5; ++p) a[p] = e.NumerosMarcados[e.ApuestasCondicionadas(r, p) - 1u];
+        condicionadas.push_back(a);
+    }
+    const std::set<Apuesta> todas(condicionadas.begin(), condicionadas.end());
+    std::set<Apuesta> vistas;
+    for (const auto& a : apuestas) {
+        EXPECT_TRUE(todas.count(a)) << "a chosen bet is not a conditioned bet";
+        EXPECT_TRUE(vistas.insert(a).second) << "a chosen bet is repeated";
+    }
+    const int minimo = tipo == 3 ? 2 : 5 - tipo;
+    int64_t cubiertas = 0;
+    for (const auto& c : condicionadas)
+        cubiertas += std::any_of(apuestas.begin(), apuestas.end(), [&](const Apuesta& a) { return Comunes(a, c) >= minimo; });
+    return cubiertas;
+}
+
+// --- Every published cover --------------------------------------------------
+
+struct Caso {
+    const char* nombre;
+    int n;
+    int quitar;       // percent of bets a "filter" removes
+    int tipo;
+    char objetivo;    // 'p' percentage, 'n' number, 'e' exact
+    int64_t valor;
+    int32_t limite;   // cycles before the stop control
+    bool mejora;      // the search must find a smaller cover than the starting one
+};
+
+void PrintTo(const Caso& c, std::ostream* os)
+{
+    *os << c.nombre;
+}
+
+class CadaCobertura : public ::testing::TestWithParam<Caso> {};
+
+TEST_P(CadaCobertura, ValidaYMenorQueLaDePartida)
+{
+    const Caso& c = GetParam();
+    const EstadoTrabajo e = Condicionado(c.n, c.quitar);
+    OpcionesReduccion o = Opciones(c.tipo, 2);
+    o.modoNumero = c.objetivo != 'p';
+    o.exactas = c.objetivo == 'e';
+    if (c.objetivo == 'p') o.porcentajeObjetivo = c.valor;
+    else o.numApuestasObjetivo = c.valor;
+    const Ejecucion x = Motor(e, o, c.limite);
+
+    // The starting cover is the first cycle of Optimus ("2 (n-3)": of the
+    // simple reduction) with cycles on, bet for bet.
+    OpcionesReduccion primera = o;
+    primera.metodo = c.tipo == 3 ? 0 : 1;
+    primera.ciclosActivos = true;
+    const Ejecucion partida = Motor(e, primera, 1);
+    ASSERT_FALSE(partida.traza.publicaciones.empty());
+    ASSERT_FALSE(x.traza.publicaciones.empty());
+    EXPECT_TRUE(x.traza.publicaciones.front() == partida.traza.publicaciones.front());
+
+    const auto m = static_cast<int64_t>(e.ApuestasCondicionadas.Filas());
+    const int64_t necesarias = c.objetivo == 'p' ? (c.valor * m + 99) / 100 : m;
+    for (std::size_t i = 0; i < x.traza.publicaciones.size(); ++i) {
+        const auto& p = x.traza.publicaciones[i];
+        ASSERT_EQ(static_cast<std::size_t>(p.cuenta), p.apuestas.size());
+        EXPECT_GE(CubiertasPor(e, c.tipo, p.apuestas), necesarias) << "publication " << i << " of " << p.cuenta;
+        if (i > 0) {
+            EXPECT_LT(p.cuenta, x.traza.publicaciones[i - 1].cuenta);
+            EXPECT_GE(p.ciclo, x.traza.publicaciones[i - 1].ciclo);
+        }
+    }
+    if (c.mejora) {
+        EXPECT_GT(x.traza.publicaciones.size(), 1u) << "the search found no smaller cover";
+    }
+    if (c.objetivo == 'e') {
+        EXPECT_TRUE(x.traza.ajuste);
+        EXPECT_EQ(static_cast<int64_t>(x.traza.final.size()), c.valor);
+        CubiertasPor(e, c.tipo, x.traza.final);   // conditioned, no repeats
+        const auto& mejor = x.traza.publicaciones.back().apuestas;
+        const std::size_t comunes = std::min(mejor.size(), x.traza.final.size());
+        EXPECT_TRUE(std::equal(x.traza.final.begin(), x.traza.final.begin() + static_cast<std::ptrdiff_t>(comunes), mejor.begin()))
+            << "the adjustment starts from the best cover";
+    } else {
+        EXPECT_TRUE(x.traza.final == x.traza.publicaciones.back().apuestas);
+    }
+    if (c.objetivo == 'n' && x.traza.publicaciones.back().cuenta <= c.valor) {
+        EXPECT_FALSE(x.resultado.detenido) << "a met count target ends the search by itself";
+    } else {
+        EXPECT_TRUE(x.resultado.detenido);
+        EXPECT_EQ(x.resultado.ciclos, c.limite);
+    }
+}
+
+const Caso kCasos[] = {
+    {"Cuatro_10", 10, 0, 1, 'p', 100, 60, true},
+    {"Cuatro_12", 12, 0, 1, 'p', 100, 60, true},
+    {"Cuatro_12Filtro", 12, 35, 1, 'p', 100, 60, true},
+    {"Cuatro_11Porcentaje", 11, 0, 1, 'p', 80, 40, true},
+    {"Cuatro_11Exactas", 11, 20, 1, 'e', 30, 40, true},
+    {"Cuatro_11ExactasCorte", 11, 0, 1, 'e', 8, 40, true},
+    {"Cuatro_12Numero", 12, 0, 1, 'n', 38, 400, true},
+    {"Tres_12", 12, 0, 2, 'p', 100, 10, false},
+    {"Tres_15Filtro", 15, 30, 2, 'p', 100, 30, true},
+    {"Tres_14Porcentaje", 14, 10, 2, 'p', 90, 10, false},
+    {"Tres_13Exactas", 13, 0, 2, 'e', 12, 30, true},
+    {"Dos_12", 12, 0, 3, 'p', 100, 30, true},
+    {"Dos_13Filtro", 13, 40, 3, 'p', 100, 10, false},
+    {"Dos_14Porcentaje", 14, 0, 3, 'p', 75, 10, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Profundo, CadaCobertura, ::testing::ValuesIn(kCasos),
+                         [](const ::testing::TestParamInfo<Caso>& i) { return std::string(i.param.nombre); });
+
+// --- Quality, repeatability, stop -------------------------------------------
+
+TEST(Profundo, MejoraLaCoberturaDeOptimus)
+{
+    // 12 numbers "4 (n-1)": one Optimus cycle gives 42 bets, 35 are known to suffice.
+    const EstadoTrabajo e = Condicionado(12);
+    OpcionesReduccion optimus = Opciones(1, 1);
+    const Ejecucion a = Motor(e, optimus, 0);
+    const Ejecucion b = Motor(e, Opciones(1, 2), 300);
+    ASSERT_FALSE(b.traza.publicaciones.empty());
+    EXPECT_LE(b.resultado.reducidas, 36);
+    EXPECT_LE(b.resultado.reducidas * 100, a.resultado.reducidas * 90);
+    EXPECT_EQ(CubiertasPor(e, 1, b.traza.final), static_cast<int64_t>(e.ApuestasCondicionadas.Filas()));
+}
+
+TEST(Profundo, SinAleatorioSeRepiteConAleatorioVaria)
+{
+    const EstadoTrabajo e = Condicionado(13, 20);
+    OpcionesReduccion o = Opciones(2, 2);
+    const Ejecucion a = Motor(e, o, 25);
+    const Ejecucion b = Motor(e, o, 25);
+    EXPECT_TRUE(a.traza == b.traza);
+
+    o.aleatorio = true;
+    std::set<std::vector<Apuesta>> finales;
+    for (int i = 0; i < 3; ++i) {
+        const Ejecucion x = Motor(e, o, 25);
+        EXPECT_EQ(CubiertasPor(e, 2, x.traza.final), static_cast<int64_t>(e.ApuestasCondicionadas.Filas()));
+        finales.insert(x.traza.final);
+    }
+    EXPECT_GT(finales.size(), 1u) << "three runs seeded from the clock gave the same cover";
+}
+
+TEST(Profundo, SeDetieneEnSeguida)
+{
+    // Stop at the first yield of the search (after the starting cover): the
+    // stop is read there, and nothing is published after it.
+    const EstadoTrabajo e = Condicionado(14);
+    bool enBusqueda = false;
+    int cedidasEnBusqueda = 0;
+    int publicadasTrasDetener = 0;
+    oraculo::Grabadora g;
+    EventosReduccion ev = g.Eventos();
+    auto publicar = ev.publicado;
+    ev.publicado = [&](int32_t c, int32_t ciclo, const MatrizBytes& m) {
+        if (cedidasEnBusqueda > 0) ++publicadasTrasDetener;
+        enBusqueda = true;
+        publicar(c, ciclo, m);
+    };
+    ev.progreso = [&](const Progreso&) {
+        if (enBusqueda) ++cedidasEnBusqueda;
+        return !enBusqueda;
+    };
+    EstadoTrabajo copia = e;
+    PrepararReduccion(copia, 2, 2);
+    Aleatorio a;
+    const ResultadoReduccion r = Reducir(copia, Opciones(2, 2), ev, a);
+    EXPECT_TRUE(r.detenido);
+    EXPECT_EQ(cedidasEnBusqueda, 1) << "the stop is read at the first yield";
+    EXPECT_EQ(publicadasTrasDetener, 0);
+    ASSERT_FALSE(g.traza.publicaciones.empty());
+    EXPECT_EQ(r.reducidas, g.traza.publicaciones.back().cuenta);
+    EXPECT_LE(r.ciclos, 2);
+    LiberarReduccion(copia);
+
+    // Stopped while the starting cover is built: nothing published, 0 bets.
+    for (int tipo = 1; tipo <= 3; ++tipo) {
+        OpcionesReduccion o = Opciones(tipo, 2);
+        o.modoNumero = o.exactas = true;
+        o.numApuestasObjetivo = 5;
+        const Ejecucion x = Motor(Condicionado(12, 30), o, 0, [](const Progreso&) { return false; });
+        EXPECT_TRUE(x.traza.publicaciones.empty()) << tipo;
+        EXPECT_EQ(x.resultado.reducidas, 0);
+        EXPECT_EQ(x.resultado.ciclos, 0);
+        EXPECT_TRUE(x.resultado.detenido);
+        EXPECT_FALSE(x.traza.ajuste);
+    }
+}
+
+TEST(Profundo, UnaApuestaTerminaSinBuscar)
+{
+    // Six numbers: the first cover has one bet, which ends the reduction.
+    for (int tipo = 1; tipo <= 3; ++tipo) {
+        const Ejecucion x = Motor(Condicionado(6), Opciones(tipo, 2), 0);
+        EXPECT_EQ(x.resultado.reducidas, 1) << tipo;
+        EXPECT_EQ(x.resultado.ciclos, 1);
+        EXPECT_FALSE(x.resultado.detenido);
+    }
+}
+
+TEST(Profundo, EntradaDelMetodo)
+{
+    EstadoTrabajo e = Condicionado(8);
+    EXPECT_NO_THROW(PrepararReduccion(e, 3, 2));
+    LiberarReduccion(e);
+    EXPECT_THROW(PrepararReduccion(e, 1, 3), std::invalid_argument);
+}
+
+TEST(Profundo, RecuentoIndependienteEnSusDosFormas)
+{
+    // The debug check counts by comparing bets on small cases and by marking
+    // ranks on large ones; both agree with the test's own count.
+    for (const auto& [n, tipo, cuantas] : {std::array<int, 3>{11, 1, 9}, {12, 3, 2}, {30, 2, 200}}) {
+        EstadoTrabajo e = Condicionado(n, 15);
+        PrepararReduccion(e, tipo, 2);
+        std::vector<int32_t> columnas;
+        std::vector<Apuesta> apuestas;
+        for (int i = 0; i < cuantas; ++i) {
+            const int32_t c = static_cast<int32_t>((static_cast<int64_t>(i) * 7919) % e.NumApuestasMatriz);
+            if (std::find(columnas.begin(), columnas.end(), c) != columnas.end()) continue;
+            columnas.push_back(c);
+            Apuesta a;
+            for (int p = 0; p < 5; ++p) a[p] = e.NumerosMarcados[e.MatrizApuestas(static_cast<std::size_t>(c), p) - 1u];
+            apuestas.push_back(a);
+        }
+        EXPECT_EQ(ContarCubiertasDesdeCero(e, tipo, columnas), CubiertasPor(e, tipo, apuestas)) << n << " " << tipo;
+        LiberarReduccion(e);
+    }
+}
+
+// --- Through the calculation ------------------------------------------------
+
+TEST(Profundo, ConFiltrosDesdeElCalculo)
+{
+    EstadoTrabajo estado;
+    ConfiguracionFiltros config;
+    InicializarFiltros(config);
+    OpcionesCalculo o;
+    o.numeros = {3, 9, 14, 22, 27, 31, 38, 41, 45, 50, 6, 17};
+    std::sort(o.numeros.begin(), o.numeros.end());
+    o.estrellas = {2, 7};
+    o.tipoReduccion = 1;
+    o.metodo = 2;
+    o.activos[4] = true;
+    config.ParesActivos[1] = 1;   // one, two or three even numbers
+    config.ParesActivos[2] = 1;
+    config.ParesActivos[3] = 1;
+    EventosCalculo eventos;
+    std::vector<int32_t> cuentas;
+    eventos.reduccion.publicado = [&](int32_t c, int32_t, const MatrizBytes&) { cuentas.push_back(c); };
+    eventos.reduccion.cicloTerminado = [](int32_t c) { return c < 80; };
+    Aleatorio aleatorio;
+    const InformeCalculo i = CalcularCombinacion(estado, config, o, eventos, aleatorio);
+    ASSERT_EQ(i.resultado, ResultadoCalculo::Correcto);
+    EXPECT_FALSE(estado.SinEliminadas);
+    EXPECT_EQ(i.ciclos, 80);
+    EXPECT_TRUE(i.reduccionDetenida);
+    ASSERT_GE(cuentas.size(), 2u);
+    EXPECT_EQ(i.reducidas, cuentas.back());
+    EXPECT_TRUE(estado.Cobertura.empty() && estado.EsCondicionada.empty() && estado.MatrizApuestas.Vacia());
+    std::vector<Apuesta> numeros;
+    for (int32_t r = 0; r < i.reducidas; ++r) {
+        Apuesta a;
+        std::copy_n(estado.ApuestasReducidas.Fila(static_cast<std::size_t>(r)), 5, a.begin());
+        numeros.push_back(a);
+        EXPECT_EQ(estado.ApuestasReducidas(static_cast<std::size_t>(r), 5), 2);
+        EXPECT_EQ(estado.ApuestasReducidas(static_cast<std::size_t>(r), 6), 7);
+    }
+    EXPECT_EQ(CubiertasPor(estado, 1, numeros), i.condicionadas);
+}
+
+}  // namespace
