@@ -1,7 +1,6 @@
 #include "motor/comprobacion/HistoricoSorteos.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <limits>
 #include <numeric>
@@ -18,40 +17,37 @@ constexpr std::array<int32_t, 6> kDesplazamiento{0, 0, 50, 50 + 1225, 50 + 1225 
 constexpr int32_t kTamanoTabla = kDesplazamiento[5];
 constexpr int kSubconjuntos = 30;   // subsets of 1 to 4 of five numbers
 
-// The 30 proper non-empty subsets of five positions as bit masks, and their sizes.
-struct Mascaras {
-    std::array<uint8_t, kSubconjuntos> mascara{};
-    std::array<uint8_t, kSubconjuntos> tamano{};
-};
-constexpr Mascaras ConstruirMascaras()
-{
-    Mascaras m{};
-    int i = 0;
-    for (int mascara = 1; mascara < 31; ++mascara) {
-        m.mascara[static_cast<std::size_t>(i)] = static_cast<uint8_t>(mascara);
-        m.tamano[static_cast<std::size_t>(i)] = static_cast<uint8_t>(std::popcount(static_cast<unsigned>(mascara)));
-        ++i;
-    }
-    return m;
-}
-constexpr Mascaras kMascaras = ConstruirMascaras();
-
 inline int32_t Binomial(int m, int k) { return m < 0 ? 0 : detalle::kTablas.c[static_cast<std::size_t>(m)][static_cast<std::size_t>(k)]; }
 
-// Table positions of the 30 subsets of 1..4 numbers of the ascending `n`.
+// Table positions of the 30 subsets of 1..4 numbers of the ascending `n`:
+// positions 0..4 the single numbers, 5..14 the pairs, 15..24 the triples,
+// 25..29 the sets of four.
+constexpr int kInicioTamano[6] = {0, 0, 5, 15, 25, 30};
 inline void IndicesSubconjuntos(const uint8_t* n, std::array<int32_t, kSubconjuntos>& indices)
 {
-    // termino[j][i] = C(n[j] - 1, i): the part of n[j] when it is the i-th of its subset.
-    std::array<std::array<int32_t, 5>, 5> termino{};
-    for (int j = 0; j < 5; ++j)
-        for (int i = 1; i <= 4; ++i) termino[static_cast<std::size_t>(j)][static_cast<std::size_t>(i)] = Binomial(n[j] - 1, i);
-    for (int s = 0; s < kSubconjuntos; ++s) {
-        const unsigned mascara = kMascaras.mascara[static_cast<std::size_t>(s)];
-        int32_t rango = 0;
-        int i = 0;
+    // t[i][j] = C(n[j] - 1, i): the part of n[j] when it is the i-th of its subset.
+    const auto& c = detalle::kTablas.c;
+    int32_t t[5][5];
+    for (int j = 0; j < 5; ++j) {
+        const std::size_t m = static_cast<std::size_t>(n[j] - 1);
+        for (int i = 1; i <= 4; ++i) t[i][j] = c[m][static_cast<std::size_t>(i)];
+    }
+    int32_t* x = indices.data();
+    for (int a = 0; a < 5; ++a) *x++ = kDesplazamiento[1] + t[1][a];
+    for (int a = 0; a < 5; ++a)
+        for (int b = a + 1; b < 5; ++b) *x++ = kDesplazamiento[2] + t[1][a] + t[2][b];
+    for (int a = 0; a < 5; ++a)
+        for (int b = a + 1; b < 5; ++b)
+            for (int d = b + 1; d < 5; ++d) *x++ = kDesplazamiento[3] + t[1][a] + t[2][b] + t[3][d];
+    const int32_t todos = t[1][0] + t[2][1] + t[3][2] + t[4][3];   // leave out position 4
+    *x++ = kDesplazamiento[4] + todos;
+    // Leaving out position q shifts every later position down one rank.
+    for (int q = 3; q >= 0; --q) {
+        int32_t r = 0;
+        int i = 1;
         for (int j = 0; j < 5; ++j)
-            if (mascara & (1u << j)) rango += termino[static_cast<std::size_t>(j)][static_cast<std::size_t>(++i)];
-        indices[static_cast<std::size_t>(s)] = kDesplazamiento[static_cast<std::size_t>(i)] + rango;
+            if (j != q) r += t[i++][j];
+        *x++ = kDesplazamiento[4] + r;
     }
 }
 
@@ -92,53 +88,84 @@ struct SorteoPreparado {
     int32_t rango = 0;
 };
 
-// Finds the bets of the draw that reached one of the six highest classes.
-void BuscarMayores(const MatrizBytes& apuestas, const std::vector<std::pair<int32_t, int32_t>>& porRango,
-                   const Sorteo& sorteo, const std::array<int64_t, kClasesPremio>& cuentas, int maximo,
-                   SorteoDestacado& destacado)
+// The bets grouped by their two star positions (key e1 * 13 + e2), each
+// group's rows ascending.
+struct GruposEstrellas {
+    static constexpr int kGrupos = 13 * 13;
+    std::array<std::size_t, kGrupos + 1> inicio{};
+    std::vector<int32_t> orden;
+};
+
+// Finds the bets of the draw that reached one of the six highest classes:
+// those of five and four hits through the ranks of the sets that hold them
+// (226 look-ups), those of "3 + 2" by reading the star groups whose stars both
+// hit, and only while the list is not full yet (their count is already known).
+// The rows of the bets by the colex rank of their numbers: the rows with rank
+// r are filas[primera[r] .. primera[r + 1]), ascending.
+struct IndicePorRango {
+    std::vector<int32_t> primera;
+    std::vector<int32_t> filas;
+
+    void Construir(const MatrizBytes& apuestas, std::size_t n)
+    {
+        primera.assign(static_cast<std::size_t>(kTotalCombinaciones) + 1, 0);
+        std::vector<int32_t> rango(n);
+        for (std::size_t f = 0; f < n; ++f) {
+            rango[f] = Rango5(apuestas.Fila(f));
+            ++primera[static_cast<std::size_t>(rango[f]) + 1];
+        }
+        for (std::size_t r = 1; r < primera.size(); ++r) primera[r] += primera[r - 1];
+        filas.resize(n);
+        std::vector<int32_t> siguiente(primera.begin(), primera.end() - 1);
+        for (std::size_t f = 0; f < n; ++f) filas[static_cast<std::size_t>(siguiente[static_cast<std::size_t>(rango[f])]++)] = static_cast<int32_t>(f);
+    }
+};
+
+void BuscarMayores(const MatrizBytes& apuestas, const GruposEstrellas& grupos, const IndicePorRango& porRango,
+                   const Sorteo& sorteo,
+                   const std::array<int64_t, kClasesPremio>& cuentas, int maximo, SorteoDestacado& destacado)
 {
     std::array<bool, 51> enSorteo{};
     for (uint8_t n : sorteo.numeros) enSorteo[n] = true;
-    std::vector<uint8_t> fuera;
-    for (int n = 1; n <= 50; ++n)
-        if (!enSorteo[static_cast<std::size_t>(n)]) fuera.push_back(static_cast<uint8_t>(n));
-
     std::vector<AciertoMayor> halladas;
     auto probar = [&](std::array<uint8_t, 5> conjunto) {
         std::sort(conjunto.begin(), conjunto.end());
         const int32_t rango = Rango5(conjunto.data());
-        auto [desde, hasta] = std::equal_range(porRango.begin(), porRango.end(), std::pair<int32_t, int32_t>(rango, std::numeric_limits<int32_t>::min()),
-                                               [](const auto& a, const auto& b) { return a.first < b.first; });
-        for (auto it = desde; it != hasta; ++it) {
-            const uint8_t* fila = apuestas.Fila(static_cast<std::size_t>(it->second));
+        const std::size_t r = static_cast<std::size_t>(rango);
+        for (int32_t i = porRango.primera[r]; i < porRango.primera[r + 1]; ++i) {
+            const int32_t f = porRango.filas[static_cast<std::size_t>(i)];
+            const uint8_t* fila = apuestas.Fila(static_cast<std::size_t>(f));
             const int clase = ClaseDeAciertos(NumerosAcertados(fila, sorteo), EstrellasAcertadas(fila, sorteo));
-            if (clase < kClasesMayores) halladas.push_back({it->second, static_cast<uint8_t>(clase)});
+            if (clase < kClasesMayores) halladas.push_back({f, static_cast<uint8_t>(clase)});
         }
     };
     const auto& d = sorteo.numeros;
     if (cuentas[0] + cuentas[1] + cuentas[2] > 0) probar(d);
     if (cuentas[3] + cuentas[4] > 0)
         for (int quitar = 0; quitar < 5; ++quitar)
-            for (uint8_t x : fuera) {
+            for (uint8_t x = 1; x <= 50; ++x) {
+                if (enSorteo[x]) continue;
                 std::array<uint8_t, 5> c = d;
                 c[static_cast<std::size_t>(quitar)] = x;
                 probar(c);
             }
-    if (cuentas[5] > 0)
-        for (int q1 = 0; q1 < 5; ++q1)
-            for (int q2 = q1 + 1; q2 < 5; ++q2)
-                for (std::size_t a = 0; a < fuera.size(); ++a)
-                    for (std::size_t b = a + 1; b < fuera.size(); ++b) {
-                        std::array<uint8_t, 5> c = d;
-                        c[static_cast<std::size_t>(q1)] = fuera[a];
-                        c[static_cast<std::size_t>(q2)] = fuera[b];
-                        probar(c);
-                    }
-    // A bet with 4 hits and no star, or 3 hits without both stars, is not one of the six.
-    std::sort(halladas.begin(), halladas.end(), [](const AciertoMayor& a, const AciertoMayor& b) {
+    auto porClaseYFila = [](const AciertoMayor& a, const AciertoMayor& b) {
         return a.clase != b.clase ? a.clase < b.clase : a.apuesta < b.apuesta;
-    });
-    destacado.apuestasMayores = static_cast<int64_t>(halladas.size());
+    };
+    std::sort(halladas.begin(), halladas.end(), porClaseYFila);
+    if (cuentas[5] > 0 && static_cast<int>(halladas.size()) < maximo) {
+        const std::size_t antes = halladas.size();
+        for (int g = 0; g < GruposEstrellas::kGrupos; ++g) {
+            const uint8_t estrellas[7] = {0, 0, 0, 0, 0, static_cast<uint8_t>(g / 13), static_cast<uint8_t>(g % 13)};
+            if (EstrellasAcertadas(estrellas, sorteo) != 2) continue;
+            for (std::size_t i = grupos.inicio[static_cast<std::size_t>(g)]; i < grupos.inicio[static_cast<std::size_t>(g) + 1]; ++i) {
+                const int32_t f = grupos.orden[i];
+                if (NumerosAcertados(apuestas.Fila(static_cast<std::size_t>(f)), sorteo) == 3) halladas.push_back({f, 5});
+            }
+        }
+        std::sort(halladas.begin() + static_cast<std::ptrdiff_t>(antes), halladas.end(), porClaseYFila);
+    }
+    destacado.apuestasMayores = cuentas[0] + cuentas[1] + cuentas[2] + cuentas[3] + cuentas[4] + cuentas[5];
     if (static_cast<int>(halladas.size()) > maximo) halladas.resize(static_cast<std::size_t>(std::max(0, maximo)));
     destacado.apuestas = std::move(halladas);
 }
@@ -203,11 +230,13 @@ ResultadoComprobacionHistorico ComprobarHistorico(const MatrizBytes& apuestas, s
     }
 
     // The bets grouped by their two star positions (a counting sort on e1 * 13 + e2).
-    constexpr int kGrupos = 13 * 13;
-    std::array<std::size_t, kGrupos + 1> inicio{};
+    constexpr int kGrupos = GruposEstrellas::kGrupos;
+    GruposEstrellas grupos;
+    auto& inicio = grupos.inicio;
     for (std::size_t f = 0; f < filas; ++f) ++inicio[static_cast<std::size_t>(apuestas(f, 5) * 13 + apuestas(f, 6)) + 1];
     for (int g = 0; g < kGrupos; ++g) inicio[static_cast<std::size_t>(g) + 1] += inicio[static_cast<std::size_t>(g)];
-    std::vector<int32_t> orden(filas);
+    auto& orden = grupos.orden;
+    orden.resize(filas);
     {
         std::array<std::size_t, kGrupos> siguiente{};
         std::copy(inicio.begin(), inicio.end() - 1, siguiente.begin());
@@ -236,8 +265,9 @@ ResultadoComprobacionHistorico ComprobarHistorico(const MatrizBytes& apuestas, s
         for (std::size_t d = 0; d < nSorteos; ++d) {
             const SorteoPreparado& p = preparados[d];
             std::array<int64_t, 6> s{tamano, 0, 0, 0, 0, 0};
-            for (int k = 0; k < kSubconjuntos; ++k)
-                s[kMascaras.tamano[static_cast<std::size_t>(k)]] += tabla[static_cast<std::size_t>(p.indices[static_cast<std::size_t>(k)])];
+            for (int k = 1; k <= 4; ++k)
+                for (int i = kInicioTamano[k]; i < kInicioTamano[k + 1]; ++i)
+                    s[static_cast<std::size_t>(k)] += tabla[static_cast<std::size_t>(p.indices[static_cast<std::size_t>(i)])];
             const auto [lo, hi] = std::equal_range(rangos.begin(), rangos.end(), p.rango);
             s[5] = hi - lo;
             const int estrellas = EstrellasAcertadas(estrellasGrupo, sorteos[desde + d]);
@@ -256,7 +286,7 @@ ResultadoComprobacionHistorico ComprobarHistorico(const MatrizBytes& apuestas, s
     }
 
     // Totals, best classes and the highlighted draws.
-    std::vector<std::pair<int32_t, int32_t>> porRango;
+    IndicePorRango porRango;
     for (std::size_t d = 0; d < nSorteos; ++d) {
         const auto& cuentas = r.porSorteo[d];
         for (int c = 0; c < kClasesPremio; ++c) r.clases[static_cast<std::size_t>(c)] += cuentas[static_cast<std::size_t>(c)];
@@ -266,15 +296,11 @@ ResultadoComprobacionHistorico ComprobarHistorico(const MatrizBytes& apuestas, s
                 break;
             }
         if (r.mejorClase[d] >= kClasesMayores || filas == 0) continue;
-        if (porRango.empty()) {
-            porRango.reserve(filas);
-            for (std::size_t f = 0; f < filas; ++f) porRango.emplace_back(Rango5(apuestas.Fila(f)), static_cast<int32_t>(f));
-            std::sort(porRango.begin(), porRango.end());
-        }
+        if (porRango.primera.empty()) porRango.Construir(apuestas, filas);
         SorteoDestacado destacado;
         destacado.sorteo = static_cast<int32_t>(desde + d);
         destacado.mejorClase = r.mejorClase[d];
-        BuscarMayores(apuestas, porRango, sorteos[desde + d], cuentas, opciones.maximoApuestasListadas, destacado);
+        BuscarMayores(apuestas, grupos, porRango, sorteos[desde + d], cuentas, opciones.maximoApuestasListadas, destacado);
         r.destacados.push_back(std::move(destacado));
     }
     return r;

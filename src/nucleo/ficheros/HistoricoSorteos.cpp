@@ -462,3 +462,21 @@ QString RutaSorteosPrograma(const QString& carpeta, QString* error)
     if (!GuardarFicheroSeguro(ruta, recurso.readAll(), error)) return {};
     return ruta;
 }
+
+LecturaSorteos LeerSorteosPrograma(const QString& carpeta, int idioma)
+{
+    QString error;
+    const QString ruta = RutaSorteosPrograma(carpeta, &error);
+    if (ruta.isEmpty()) {
+        LecturaSorteos r;
+        r.error = TextoError(idioma, error);
+        return r;
+    }
+    return LeerSorteos(ruta, idioma);
+}
+
+bool GuardarSorteosPrograma(const QString& carpeta, const std::vector<Sorteo>& sorteos, QString* error)
+{
+    QDir().mkpath(carpeta);
+    return GuardarFicheroSeguro(QDir(carpeta).filePath(QStringLiteral("sorteos.csv")), TextoSorteos(sorteos), error);
+}

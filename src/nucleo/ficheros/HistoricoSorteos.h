@@ -90,3 +90,8 @@ inline constexpr const char* kRecursoSorteos = ":/datos/sorteos.csv";
 // first time it is asked for (through the safe save). Empty, with `error`,
 // when it is missing and cannot be written.
 QString RutaSorteosPrograma(const QString& carpeta, QString* error = nullptr);
+// Reads the program's copy (making it first when missing); a copy that cannot
+// be made gives message 30 with the system's description.
+LecturaSorteos LeerSorteosPrograma(const QString& carpeta, int idioma);
+// Replaces the program's copy with `sorteos` in our layout (safe save).
+bool GuardarSorteosPrograma(const QString& carpeta, const std::vector<Sorteo>& sorteos, QString* error = nullptr);

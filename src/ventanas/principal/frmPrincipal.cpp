@@ -143,6 +143,7 @@ void frmPrincipal::Conectar()
 
     ConectarFicheros();
     ConectarFiltros();
+    ConectarHistorico();
 }
 
 // --- Marks ------------------------------------------------------------------

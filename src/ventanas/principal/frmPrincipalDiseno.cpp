@@ -119,6 +119,7 @@ void frmPrincipal::ConstruirMenus()
     for (const char* n : {"menuEscrutador", "menuGeneradorApuestas", "menuSistemasPropios", "menuAlgebra",
                           "menuFraccionar", "menuReductorTsiM", "menuTratarEstrellas"})
         MarcarPendiente(accion(utilidades, n));
+    accion(utilidades, "menuHistoricoSorteos");
     utilidades->addSeparator();
     for (const char* n : {"menuVerResumenFiltros", "menuInformeApuestasEliminadas"}) accion(utilidades, n);
 
