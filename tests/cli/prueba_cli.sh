@@ -13,6 +13,18 @@ for opcion in --numeros --estrellas --tipo --metodo --apuestas --porcentaje --ex
     contiene "$opcion" out "help documents $opcion"
 done
 
+# The general help lists the subcommands; each subcommand has its own help.
+contiene "calcular" out "help lists calcular"
+run calcular --help
+espera_rc 0 "calcular --help"
+contiene "--numeros" out "calcular --help"
+
+# "calcular" named or left out: the same run.
+run calcular --numeros 3,9,14,22,27,31,38 --estrellas 2,7 --tipo 1
+cp "$tmp/out" "$tmp/con_nombre"
+run --numeros 3,9,14,22,27,31,38 --estrellas 2,7 --tipo 1
+cmp -s "$tmp/out" "$tmp/con_nombre" && ok || mal "calcular named: other bets than the default"
+
 # "4 (n-1)" over 7 numbers: the standard error lines, in order, and the bets.
 run --numeros 3,9,14,22,27,31,38 --estrellas 2,7 --tipo 1
 espera_rc 0 "reduce 7"
@@ -96,6 +108,8 @@ malos=(
     "--numeros 1,2,3,4,5 --estrellas 1,2 --tratamiento-estrellas 4"
     "--numeros 1,2,3,4,5 --estrellas 1,2 --tipo 1 --tipo 2"
     "--numeros 1,2,3,4,5 --estrellas 1,2 --salida"
+    "calcular --numeros 1,2,3,4,5 --estrellas 1,2 --foo"
+    "nosuchcommand --numeros 1,2,3,4,5 --estrellas 1,2"
 )
 for m in "${malos[@]}"; do
     # shellcheck disable=SC2086

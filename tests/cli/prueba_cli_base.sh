@@ -68,6 +68,15 @@ contiene "multiplicador=1" err "fichero"
 contiene "eliminadas_5=" err "fichero"
 no_contiene "40" out "fichero"
 [ "$(wc -l <"$tmp/out")" -ge 1 ] && ok || mal "fichero: no bets"
+# The counts describe the lines written: total= is the number of bets on standard output.
+total="$(sed -n 's/^total=//p' "$tmp/err")"
+[ "$total" = "$(wc -l <"$tmp/out")" ] && ok || mal "fichero: total=$total for $(wc -l <"$tmp/out") lines"
+# A star treatment beside a file of bets would write other bets than the counts say: refused.
+for t in 0 1 2 3; do
+    run --base "$tmp/otra.xml" --fichero "$tmp/apuestas.txt" --tratamiento-estrellas "$t"
+    espera_rc 2 "fichero with treatment $t"
+    [ ! -s "$tmp/out" ] && ok || mal "fichero with treatment $t: output on stdout"
+done
 
 # Refusals.
 run --fichero "$tmp/apuestas.txt" --numeros 1,2,3,4,5 --estrellas 1,2

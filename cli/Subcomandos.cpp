@@ -1,0 +1,112 @@
+#include "Subcomandos.h"
+
+#include <algorithm>
+#include <csignal>
+#include <cstdio>
+#include <exception>
+
+#include "nucleo/Mensaje.h"
+#include "nucleo/ficheros/GuardadoSeguro.h"
+
+namespace {
+
+std::vector<Subcomando>& Registro()
+{
+    static std::vector<Subcomando> registro;
+    return registro;
+}
+
+extern "C" void AlInterrumpir(int)
+{
+    gInterrumpido.store(true);
+    std::signal(SIGINT, SIG_DFL);
+}
+
+}  // namespace
+
+std::atomic<bool> gInterrumpido{false};
+
+RegistroSubcomando::RegistroSubcomando(const char* nombre, const char* resumen, PrepararSubcomando preparar)
+{
+    Registro().push_back(Subcomando{nombre, resumen, preparar});
+}
+
+std::vector<Subcomando> Subcomandos()
+{
+    std::vector<Subcomando> lista = Registro();
+    std::sort(lista.begin(), lista.end(), [](const Subcomando& a, const Subcomando& b) { return a.nombre < b.nombre; });
+    return lista;
+}
+
+void Error(const QString& texto)
+{
+    std::fputs(texto.toUtf8().constData(), stderr);
+    std::fputc('\n', stderr);
+}
+
+void ArmarInterrupcion()
+{
+    std::signal(SIGINT, AlInterrumpir);
+}
+
+bool EscribirApuestasCli(const MatrizBytes& apuestas, std::size_t filas, int ancho,
+                         const std::optional<std::string>& salida, int idioma)
+{
+    QByteArray texto;
+    texto.reserve(static_cast<qsizetype>(filas * 3 * static_cast<std::size_t>(ancho)));
+    char celda[4];
+    for (std::size_t r = 0; r < filas; ++r) {
+        const uint8_t* f = apuestas.Fila(r);
+        for (int c = 0; c < ancho; ++c) {
+            std::snprintf(celda, sizeof celda, c == 0 ? "%02d" : " %02d", f[c]);
+            texto.append(celda);
+        }
+        texto.append('\n');
+    }
+    if (salida) {
+        QString fallo;
+        if (!GuardarFicheroSeguro(QString::fromLocal8Bit(salida->c_str()), texto, &fallo)) {
+            Error(Mensaje(28, idioma) + QStringLiteral(" (") + fallo + QStringLiteral(")"));
+            return false;
+        }
+        return true;
+    }
+    std::fwrite(texto.constData(), 1, static_cast<std::size_t>(texto.size()), stdout);
+    std::fflush(stdout);
+    return true;
+}
+
+long long EnteroOpcion(const std::string& opcion, const std::string& texto, long long minimo, long long maximo)
+{
+    std::size_t usados = 0;
+    long long v = 0;
+    try {
+        v = std::stoll(texto, &usados, 10);
+    } catch (const std::exception&) {
+        throw ErrorArgumentos{opcion + " needs a whole number, not \"" + texto + "\""};
+    }
+    if (usados != texto.size() || texto.empty() || texto[0] == ' ')
+        throw ErrorArgumentos{opcion + " needs a whole number, not \"" + texto + "\""};
+    if (v < minimo || v > maximo)
+        throw ErrorArgumentos{opcion + " must be between " + std::to_string(minimo) + " and " + std::to_string(maximo)
+                              + ", not " + texto};
+    return v;
+}
+
+std::vector<uint8_t> ListaOpcion(const std::string& opcion, const std::string& texto, int maximo)
+{
+    std::vector<uint8_t> valores;
+    std::vector<bool> visto(static_cast<std::size_t>(maximo) + 1, false);
+    std::size_t inicio = 0;
+    while (true) {
+        const std::size_t coma = texto.find(',', inicio);
+        const std::string parte = texto.substr(inicio, coma == std::string::npos ? std::string::npos : coma - inicio);
+        const auto v = static_cast<int>(EnteroOpcion(opcion, parte, 1, maximo));
+        if (visto[static_cast<std::size_t>(v)]) throw ErrorArgumentos{opcion + " repeats " + parte};
+        visto[static_cast<std::size_t>(v)] = true;
+        valores.push_back(static_cast<uint8_t>(v));
+        if (coma == std::string::npos) break;
+        inicio = coma + 1;
+    }
+    return valores;
+}
