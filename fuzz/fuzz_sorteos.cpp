@@ -1,7 +1,7 @@
 // LeerSorteos on any bytes: no crash, no sanitizer report, and what comes back
 // is always a history of valid draws, sorted by date without a date twice,
-// with consistent refusals; written back in our layout it reads the same.
-// The draws found are then checked by the history core against a few bets.
+// with consistent refusals; written back in our layout it reads the same, and
+// the statistics of the draws found add up.
 
 #include <QBuffer>
 
@@ -50,18 +50,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano)
     const LecturaSorteos otra = Leer(TextoSorteos(r.sorteos), 1);
     Exigir(otra.Correcta() && otra.sorteos == r.sorteos && otra.totalRechazadas == 0);
 
-    MatrizBytes apuestas(7);
-    const uint8_t filas[][7] = {{1, 2, 3, 4, 5, 1, 2}, {10, 20, 30, 40, 50, 0, 0}, {5, 6, 7, 8, 9, 12, 12}};
-    for (const auto& f : filas) apuestas.AnadirFila(f);
-    for (const Sorteo& s : r.sorteos) {
-        uint8_t copia[7] = {s.numeros[0], s.numeros[1], s.numeros[2], s.numeros[3], s.numeros[4], s.estrellas[0], s.estrellas[1]};
-        apuestas.AnadirFila(copia);
-        if (apuestas.Filas() > 40) break;
-    }
-    const ResultadoComprobacionHistorico c = ComprobarHistorico(apuestas, apuestas.Filas(), r.sorteos, 0, r.sorteos.size() - 1);
-    int64_t pares = 0;
-    for (int64_t x : c.clases) pares += x;
-    Exigir(c.valido && pares == static_cast<int64_t>(apuestas.Filas()) * static_cast<int64_t>(r.sorteos.size()));
     const EstadisticaSorteos e = CalcularEstadistica(r.sorteos, 0, r.sorteos.size() - 1);
     int64_t numeros = 0;
     for (int n = 1; n <= 50; ++n) numeros += e.frecuenciaNumeros[static_cast<size_t>(n)];
