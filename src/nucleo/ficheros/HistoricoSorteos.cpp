@@ -246,6 +246,11 @@ int32_t FechaSorteo(int anio, int mes, int dia)
     return anio * 10000 + mes * 100 + dia;
 }
 
+int32_t LeerFechaTexto(const QString& texto)
+{
+    return LeerFecha(texto.trimmed().toLatin1());
+}
+
 QString TextoFecha(int32_t fecha)
 {
     return QStringLiteral("%1-%2-%3")

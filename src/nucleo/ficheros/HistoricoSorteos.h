@@ -80,6 +80,8 @@ bool SorteoValido(const Sorteo& sorteo);
 // The date as yyyymmdd from its parts (0 when not a real date), and back as text.
 int32_t FechaSorteo(int anio, int mes, int dia);
 QString TextoFecha(int32_t fecha);      // "2004-02-13"
+// A date written as YYYY-MM-DD, DD/MM/YYYY or DD-Mon-YYYY; 0 when it is none of them.
+int32_t LeerFechaTexto(const QString& texto);
 QString TextoFechaCorta(int32_t fecha, int idioma); // "13/02/2004" (both languages)
 
 // --- The program's copy ------------------------------------------------------
