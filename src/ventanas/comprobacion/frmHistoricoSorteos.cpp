@@ -83,6 +83,17 @@ QString frmHistoricoSorteos::T(const char16_t* es, const char16_t* en) const
     return QString::fromUtf16(contexto_.idioma == 1 ? es : en);
 }
 
+QString frmHistoricoSorteos::PedirFichero(bool guardar, const QString& titulo, const QString& filtro, const QString& nombre)
+{
+    RegistroDialogoFichero& d = DialogoFichero();
+    d.propietario = this;
+    d.titulo = titulo;
+    d.filtro = filtro;
+    d.indiceFiltro = 1;
+    d.nombreFichero = nombre;
+    return guardar ? GuardarFicheroDialogo() : AbrirFicheroDialogo();
+}
+
 frmHistoricoSorteos::frmHistoricoSorteos(Contexto contexto, QWidget* padre)
     : QDialog(padre), contexto_(std::move(contexto)), trabajo_(new TrabajoLargo(this))
 {
@@ -465,14 +476,10 @@ void frmHistoricoSorteos::MarcarEnPrincipal(bool masFrecuentes)
 void frmHistoricoSorteos::GuardarPorcentajes()
 {
     if (estadistica_.sorteos == 0) return;
-    RegistroDialogoFichero& d = DialogoFichero();
-    d.propietario = this;
-    d.titulo = T(u"Guardar Porcentajes", u"Save Percentages");
-    d.filtro = T(u"Ficheros de porcentajes (*.TXT)|*.TXT|Todos los archivos (*.*)|*.*|",
-                 u"File of Percentages (*.TXT)|*.TXT|Todos los archivos (*.*)|*.*|");
-    d.indiceFiltro = 1;
-    d.nombreFichero = QStringLiteral("porcentajes_historico.txt");
-    QString ruta = GuardarFicheroDialogo();
+    QString ruta = PedirFichero(true, T(u"Guardar Porcentajes", u"Save Percentages"),
+                                T(u"Ficheros de porcentajes (*.TXT)|*.TXT|Todos los archivos (*.*)|*.*|",
+                                  u"File of Percentages (*.TXT)|*.TXT|Todos los archivos (*.*)|*.*|"),
+                                QStringLiteral("porcentajes_historico.txt"));
     if (ruta.isEmpty()) return;
     ruta = AjustarExtension(ruta, QStringLiteral(".txt"));
     std::array<int, 51> valores = ValoracionesPorFrecuencia(estadistica_);
@@ -492,13 +499,9 @@ void frmHistoricoSorteos::GuardarPorcentajes()
 
 void frmHistoricoSorteos::CargarFicheroSorteos()
 {
-    RegistroDialogoFichero& d = DialogoFichero();
-    d.propietario = this;
-    d.titulo = T(u"Abrir Fichero de Sorteos", u"Open File of Draws");
-    d.filtro = T(u"Ficheros de sorteos (*.CSV)|*.CSV|Ficheros de texto (*.TXT)|*.TXT|Todos los archivos (*.*)|*.*|",
-                 u"Files of draws (*.CSV)|*.CSV|Text files (*.TXT)|*.TXT|Todos los archivos (*.*)|*.*|");
-    d.indiceFiltro = 1;
-    const QString ruta = AbrirFicheroDialogo();
+    const QString ruta = PedirFichero(false, T(u"Abrir Fichero de Sorteos", u"Open File of Draws"),
+                                      T(u"Ficheros de sorteos (*.CSV)|*.CSV|Ficheros de texto (*.TXT)|*.TXT|Todos los archivos (*.*)|*.*|",
+                                        u"Files of draws (*.CSV)|*.CSV|Text files (*.TXT)|*.TXT|Todos los archivos (*.*)|*.*|"));
     if (ruta.isEmpty()) return;
     const LecturaSorteos lectura = LeerSorteos(ruta, contexto_.idioma);
     if (!lectura.Correcta()) {
@@ -589,13 +592,9 @@ void frmHistoricoSorteos::OrigenCambiado()
 
 void frmHistoricoSorteos::ElegirFicheroApuestas()
 {
-    RegistroDialogoFichero& d = DialogoFichero();
-    d.propietario = this;
-    d.titulo = T(u"Abrir Fichero", u"Open File");
-    d.filtro = T(u"Ficheros de Apuestas (*.TXT)|*.TXT|Ficheros de Apuestas (*.ASC)|*.ASC|Todos los archivos (*.*)|*.*|",
-                 u"Tickets Files (*.TXT)|*.TXT|Tickets Files (*.ASC)|*.ASC|Todos los archivos (*.*)|*.*|");
-    d.indiceFiltro = 1;
-    const QString ruta = AbrirFicheroDialogo();
+    const QString ruta = PedirFichero(false, T(u"Abrir Fichero", u"Open File"),
+                                      T(u"Ficheros de Apuestas (*.TXT)|*.TXT|Ficheros de Apuestas (*.ASC)|*.ASC|Todos los archivos (*.*)|*.*|",
+                                        u"Tickets Files (*.TXT)|*.TXT|Tickets Files (*.ASC)|*.ASC|Todos los archivos (*.*)|*.*|"));
     if (ruta.isEmpty()) return;
     rutaApuestas_ = ruta;
     txtFicheroASCII_->setText(NombreDeRuta(ruta));

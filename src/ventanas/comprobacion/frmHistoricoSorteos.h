@@ -87,6 +87,8 @@ protected:
 
 private:
     QString T(const char16_t* es, const char16_t* en) const;
+    // The shared open (guardar false) or save dialog; the chosen path or empty.
+    QString PedirFichero(bool guardar, const QString& titulo, const QString& filtro, const QString& nombre = {});
     QWidget* ConstruirComprobar();
     QWidget* ConstruirFrecuencias();
     void CargarHistorico();

@@ -28,6 +28,7 @@
 #include <memory>
 
 #include "Ayudas.h"
+#include "AyudasDialogos.h"
 #include "motor/EstadoTrabajo.h"
 #include "motor/filtros/ConfiguracionFiltros.h"
 #include "nucleo/Configuracion.h"
@@ -45,23 +46,6 @@
 namespace {
 
 constexpr int kEspera = 300000;   // generous: sanitizer builds on a shared machine
-
-class Dialogos {
-public:
-    Dialogos()
-    {
-        EstablecerManejadorDialogo([this](const PeticionDialogo& p) {
-            peticiones.append(p);
-            return respuestas.isEmpty() ? RespuestaDialogo{} : respuestas.takeFirst();
-        });
-    }
-    ~Dialogos() { EstablecerManejadorDialogo({}); }
-    Dialogos(const Dialogos&) = delete;
-    Dialogos& operator=(const Dialogos&) = delete;
-    void Responder(const QString& ruta) { respuestas.append(RespuestaDialogo{ruta, 1}); }
-    QList<PeticionDialogo> peticiones;
-    QList<RespuestaDialogo> respuestas;
-};
 
 bool Escribir(const QString& ruta, const QByteArray& datos)
 {

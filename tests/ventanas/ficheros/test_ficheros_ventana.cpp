@@ -21,6 +21,7 @@
 #include <set>
 
 #include "Ayudas.h"
+#include "AyudasDialogos.h"
 #include "motor/EstadoTrabajo.h"
 #include "ventanas/ficheros/DialogoFichero.h"
 #include "nucleo/ficheros/EscribirApuestas.h"
@@ -39,26 +40,6 @@
 namespace {
 
 constexpr int kEspera = 300000;   // generous: sanitizer builds on a shared machine
-
-// Answers the file dialogs in turn and records what they were asked.
-class Dialogos {
-public:
-    Dialogos()
-    {
-        EstablecerManejadorDialogo([this](const PeticionDialogo& p) {
-            peticiones.append(p);
-            return respuestas.isEmpty() ? RespuestaDialogo{} : respuestas.takeFirst();
-        });
-    }
-    ~Dialogos() { EstablecerManejadorDialogo({}); }
-    Dialogos(const Dialogos&) = delete;
-    Dialogos& operator=(const Dialogos&) = delete;
-
-    void Responder(const QString& ruta) { respuestas.append(RespuestaDialogo{ruta, 1}); }
-
-    QList<PeticionDialogo> peticiones;
-    QList<RespuestaDialogo> respuestas;
-};
 
 bool Escribir(const QString& ruta, const QByteArray& datos)
 {
