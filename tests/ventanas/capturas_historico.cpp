@@ -15,18 +15,12 @@
 
 #include <cstdio>
 
+#include "AyudasCapturas.h"
 #include "motor/combinatoria.h"
 #include "ventanas/comprobacion/frmHistoricoSorteos.h"
 #include "ventanas/comun/CajaMensaje.h"
 
 namespace {
-
-bool Guardar(QWidget* w, const QString& ruta)
-{
-    const bool ok = w->grab().save(ruta);
-    std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(ruta));
-    return ok;
-}
 
 // Every 5-number bet of ten numbers, the stars going round three pairs.
 MatrizBytes Apuestas()
