@@ -159,6 +159,7 @@ void frmPrincipal::Conectar()
     ConectarFiltros();
     ConectarComprobacion();
     ConectarUtilidadesI();
+    ConectarHistorico();
 }
 
 // --- Marks ------------------------------------------------------------------

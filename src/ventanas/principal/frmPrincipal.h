@@ -146,6 +146,10 @@ private:
     void NormalizarCajasObjetivo(bool reduccion);
     void ColorEspera();
 
+    // The draw history window (frmPrincipalHistorico.cpp).
+    void ConectarHistorico();
+    void AbrirHistoricoSorteos();
+
     // The filter list's dialogs and reports (frmPrincipalFiltros.cpp).
     void ConectarFiltros();
     void AbrirFiltro(int filtro);

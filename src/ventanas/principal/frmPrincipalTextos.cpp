@@ -59,6 +59,7 @@ constexpr TextoControl kTextos[] = {
     {"menuFraccionar", Clase::Caption, u"Fraccionar Combinación", u"Split Files"},
     {"menuReductorTsiM", Clase::Caption, u"Reductor T si M", u"Cover T if M"},
     {"menuTratarEstrellas", Clase::Caption, u"Tratar Estrellas en Ficheros", u"Modify Stars in Files"},
+    {"menuHistoricoSorteos", Clase::Caption, u"Histórico de sorteos", u"Draw history"},
     {"menuVerResumenFiltros", Clase::Caption, u"Ver Resumen de Filtros", u"View Summary of Numbers, Stars and Filters"},
     {"menuInformeApuestasEliminadas", Clase::Caption, u"Ver Informe de Apuestas Eliminadas", u"View Summary Eliminated Tickets"},
     {"menuAyuda", Clase::Caption, u"A&yuda", u"&Help"},

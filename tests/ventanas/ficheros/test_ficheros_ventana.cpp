@@ -20,6 +20,7 @@
 #include <memory>
 #include <set>
 
+#include "AyudasDialogos.h"
 #include "AyudasPrincipal.h"
 #include "motor/EstadoTrabajo.h"
 #include "ventanas/ficheros/DialogoFichero.h"
@@ -35,30 +36,6 @@
 #include "ventanas/comun/Formatos.h"
 #include "nucleo/Mensaje.h"
 #include "ventanas/principal/frmPrincipal.h"
-
-namespace {
-
-// Answers the file dialogs in turn and records what they were asked.
-class Dialogos {
-public:
-    Dialogos()
-    {
-        EstablecerManejadorDialogo([this](const PeticionDialogo& p) {
-            peticiones.append(p);
-            return respuestas.isEmpty() ? RespuestaDialogo{} : respuestas.takeFirst();
-        });
-    }
-    ~Dialogos() { EstablecerManejadorDialogo({}); }
-    Dialogos(const Dialogos&) = delete;
-    Dialogos& operator=(const Dialogos&) = delete;
-
-    void Responder(const QString& ruta) { respuestas.append(RespuestaDialogo{ruta, 1}); }
-
-    QList<PeticionDialogo> peticiones;
-    QList<RespuestaDialogo> respuestas;
-};
-
-}  // namespace
 
 class PruebaFicheros : public QObject {
     Q_OBJECT
