@@ -123,10 +123,10 @@ void frmPrincipal::ConstruirMenus()
     for (const char* n : {"menuVerResumenFiltros", "menuInformeApuestasEliminadas"}) accion(utilidades, n);
 
     QMenu* ayuda = menu("menuAyuda");
-    for (const char* n : {"menuManual", "menuWeb", "menuComprobarVersion"}) MarcarPendiente(accion(ayuda, n));
+    for (const char* n : {"menuManual", "menuWeb", "menuComprobarVersion"}) accion(ayuda, n);
     accion(ayuda, "menuCambiarPrecioApuesta");
     ayuda->addSeparator();
-    MarcarPendiente(accion(ayuda, "menuAcercade"));
+    accion(ayuda, "menuAcercade");
 }
 
 QWidget* frmPrincipal::ConstruirBarra()
@@ -151,7 +151,6 @@ QWidget* frmPrincipal::ConstruirBarra()
     fila->addWidget(Imagen("imgInglaterra", Icono::Inglaterra, 32, barra));
     fila->addSpacing(10);
     auto* ayuda = Imagen("imgAyuda", Icono::Ayuda, 32, barra);
-    MarcarPendiente(ayuda);
     fila->addWidget(ayuda);
     return barra;
 }
