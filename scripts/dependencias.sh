@@ -9,6 +9,7 @@ paquetes=(
   xvfb xauth fonts-dejavu-core
   libcli11-dev qt6-translations-l10n qt6-charts-dev
   poppler-utils cups printer-driver-cups-pdf desktop-file-utils
+  dpkg-dev file
 )
 
 faltan=()

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QIODevice>
 #include <QStandardPaths>
+#include <QUrl>
 
 #include <cmath>
 #include <optional>
@@ -94,6 +95,15 @@ std::optional<double> LeerNumero(QByteArrayView valor, const QLocale& locale)
 
 }  // namespace
 
+QString DireccionWebValida(const QString& texto)
+{
+    const QUrl url(texto.trimmed(), QUrl::StrictMode);
+    const QString esquema = url.scheme().toLower();
+    if (!url.isValid() || (esquema != QLatin1String("http") && esquema != QLatin1String("https")) || url.host().isEmpty())
+        return {};
+    return url.toString();
+}
+
 QString RutaConfiguracion()
 {
     const QString carpeta = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
@@ -158,6 +168,12 @@ Configuracion LeerConfiguracion(QIODevice& dispositivo, const QLocale& locale)
             resultado.Idioma = v < 1.5 ? 1 : 2;  // nearest whole number, 1.5 to the even 2
     }
     resultado.IdiomaAplicado = true;
+    // An optional third line gives the maker's web address.
+    if (const std::optional<QByteArrayView> linea3 = SiguienteLinea(resto, completo)) {
+        const std::optional<ClaveValor> web = Partir(*linea3);
+        if (web && EsClave(web->clave, "WEB"))
+            resultado.Web = DireccionWebValida(QString::fromUtf8(web->valor));
+    }
     return resultado;
 }
 
@@ -178,6 +194,15 @@ bool GuardarConfiguracion(const QString& ruta, const Configuracion& configuracio
     texto += "IDIOMA=";
     texto += QByteArray::number(configuracion.Idioma);
     texto += "\r\n";
+    // The web address is the user's own setting: a save that does not set it keeps the file's.
+    QString web = DireccionWebValida(configuracion.Web);
+    if (web.isEmpty())
+        web = LeerConfiguracion(ruta, locale).Web;
+    if (!web.isEmpty()) {
+        texto += "WEB=";
+        texto += web.toUtf8();
+        texto += "\r\n";
+    }
 
     return GuardarFicheroSeguro(ruta, texto);
 }

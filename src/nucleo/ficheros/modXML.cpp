@@ -82,8 +82,6 @@ QString TextoTratamientoEstrellas(int posicion)
                                                                   : QString();
 }
 
-QString VersionPrograma() { return QStringLiteral(TORVESA_VERSION); }
-
 void SellarBase(DatosBase& datos, const QDateTime& momento, const QLocale& locale)
 {
     datos.fecha = locale.toString(momento.date(), QLocale::ShortFormat);

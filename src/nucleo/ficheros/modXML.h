@@ -22,6 +22,8 @@
 #include <QLocale>
 #include <QString>
 
+#include "nucleo/Programa.h"
+
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -82,7 +84,6 @@ QString TextoMetodo(int posicion);
 QString TextoTratamientoEstrellas(int posicion);
 
 // The program's version text written in `Programa`.
-QString VersionPrograma();
 // Fills `fecha`, `hora` (regional short forms of `locale`) and `version`.
 void SellarBase(DatosBase& datos, const QDateTime& momento, const QLocale& locale = QLocale());
 

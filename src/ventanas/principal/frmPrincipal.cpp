@@ -29,6 +29,8 @@
 #include "motor/filtros/ConfiguracionFiltros.h"
 #include "ventanas/comun/CajaMensaje.h"
 #include "nucleo/Configuracion.h"
+#include "nucleo/Programa.h"
+#include "ventanas/principal/frmPrincipalAyuda.h"
 #include "ventanas/comun/Controles.h"
 #include "ventanas/comun/Formatos.h"
 #include "ventanas/comun/IconosPintados.h"
@@ -78,6 +80,8 @@ frmPrincipal::frmPrincipal(EstadoTrabajo& estado, ConfiguracionFiltros& config, 
     CambiarIdioma(1);
     const Configuracion leida = LeerConfiguracion(rutaConfiguracion_, QLocale());
     estado_.PrecioApuesta = leida.PrecioApuesta;
+    EstablecerDireccionWeb(leida.Web);
+    ConectarAyuda(*this, estado_.Idioma);
     if (leida.IdiomaAplicado) {
         estado_.Idioma = leida.Idioma;
         CambiarIdioma(estado_.Idioma);

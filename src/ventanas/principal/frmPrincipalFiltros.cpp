@@ -48,7 +48,7 @@ void frmPrincipal::VerResumenFiltros()
     DatosInformeFiltros d;
     d.idioma = estado_.Idioma;
     d.version = VersionPrograma();
-    d.web = QString::fromUtf16(kDireccionWeb);
+    d.web = DireccionWeb();
     d.nombreCombinacion = findChild<QLineEdit*>(QStringLiteral("txtFicheroBASE"))->text();
     d.condicionadas = LeerCuenta(txtApuestasCondicionadas_->text());
     d.reducidas = LeerCuenta(txtApuestasReducidas_->text());

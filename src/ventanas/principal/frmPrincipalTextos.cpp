@@ -64,7 +64,6 @@ constexpr TextoControl kTextos[] = {
     {"menuInformeApuestasEliminadas", Clase::Caption, u"Ver Informe de Apuestas Eliminadas", u"View Summary Eliminated Tickets"},
     {"menuAyuda", Clase::Caption, u"A&yuda", u"&Help"},
     {"menuManual", Clase::Caption, u"Manual", u"Help file"},
-    {"menuWeb", Clase::Caption, kMenuWeb, kMenuWeb},
     {"menuComprobarVersion", Clase::Caption, u"Comprobar Versión", u"Check Version"},
     {"menuCambiarPrecioApuesta", Clase::Caption, u"Cambiar Precio de la Apuesta", u"Change Ticket Prize"},
     {"menuAcercade", Clase::Caption, u"Acerca de ...", u"About ..."},

@@ -4,11 +4,6 @@
 
 #include <QString>
 
-// The Help menu's web entry, and the maker's web address in it (after "Web: "),
-// which the filter summary report prints too.
-inline constexpr char16_t kMenuWeb[] = u"Web: https://torvesaplus.example";
-inline constexpr const char16_t* kDireccionWeb = kMenuWeb + 5;
-
 // "n Números y s Estrellas" / "n Numbers and s Stars".
 QString TextoTipoCombinacion(int numeros, int estrellas, int idioma);
 // Name of filter 1..12 as its label shows it ("1.Bajos y Altos", "1.Low & High numbers").

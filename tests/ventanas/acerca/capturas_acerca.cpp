@@ -1,0 +1,74 @@
+// Writes the pictures of the about window, the version check (after a check
+// against a local server that publishes a newer version) and the credits, in
+// both languages, for the README and the manual. Usage: capturas_acerca FOLDER
+
+#include <QApplication>
+#include <QDir>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+
+#include <cstdio>
+
+#include "nucleo/Programa.h"
+#include "ventanas/acerca/frmAcercaDe.h"
+#include "ventanas/acerca/frmAutor.h"
+#include "ventanas/acerca/frmComprobarVersion.h"
+
+namespace {
+
+bool Guardar(QWidget* w, const QString& ruta)
+{
+    const bool ok = w->grab().save(ruta);
+    std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(ruta));
+    return ok;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    const QDir carpeta(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
+
+    // A server that publishes version 9.9 with two lines of news.
+    QTcpServer servidor;
+    servidor.listen(QHostAddress::LocalHost);
+    const QByteArray cuerpo = "<?xml version=\"1.0\"?><Z><P><PROGRAMA nombre=\"TORVESAPLUS\" version=\"9.9\"/>"
+                              "<NOVEDADES texto=\"- Histórico de sorteos&#10;- Nuevo método de reducción\"/></P></Z>";
+    QObject::connect(&servidor, &QTcpServer::newConnection, [&] {
+        QTcpSocket* s = servidor.nextPendingConnection();
+        QObject::connect(s, &QTcpSocket::readyRead, s, [s, cuerpo] {
+            s->readAll();
+            s->write("HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nContent-Length: " + QByteArray::number(cuerpo.size()) +
+                     "\r\nConnection: close\r\n\r\n" + cuerpo);
+            s->disconnectFromHost();
+        });
+    });
+
+    bool todo = true;
+    for (int idioma : {1, 2}) {
+        const QString sufijo = idioma == 1 ? QStringLiteral("es") : QStringLiteral("en");
+        frmAcercaDe acerca(idioma, VersionPrograma(), DireccionWeb());
+        acerca.show();
+        for (int i = 0; i < 400; ++i) acerca.Avanzar();   // the points spread over the window
+        todo &= Guardar(&acerca, carpeta.filePath(QStringLiteral("acerca-%1.png").arg(sufijo)));
+
+        frmComprobarVersion version(idioma, VersionPrograma(), DireccionWeb());
+        version.show();
+        version.EstablecerDireccion(QUrl(QStringLiteral("http://127.0.0.1:%1/xml/zelmoraversion.xml").arg(servidor.serverPort())));
+        QSignalSpy hecho(&version, &frmComprobarVersion::comprobado);
+        QTest::mouseClick(version.findChild<QPushButton*>(QStringLiteral("cmdComprobar")), Qt::LeftButton);
+        todo &= hecho.wait(10000);
+        todo &= Guardar(&version, carpeta.filePath(QStringLiteral("version-%1.png").arg(sufijo)));
+
+        frmAutor autor(idioma);
+        autor.show();
+        todo &= Guardar(&autor, carpeta.filePath(QStringLiteral("autor-%1.png").arg(sufijo)));
+    }
+    return todo ? 0 : 1;
+}
