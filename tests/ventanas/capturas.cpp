@@ -10,7 +10,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QStandardPaths>
 #include <QTest>
@@ -18,47 +17,13 @@
 #include <cstdio>
 #include <memory>
 
+#include "AyudasCapturas.h"
 #include "motor/EstadoTrabajo.h"
 #include "motor/filtros/ConfiguracionFiltros.h"
 #include "ventanas/comun/CajaMensaje.h"
 #include "nucleo/Configuracion.h"
 #include "ventanas/principal/frmPrincipal.h"
 #include "ventanas/principal/frmVentanaProceso.h"
-
-namespace {
-
-template <typename T>
-T* Control(QWidget* ventana, const QString& nombre)
-{
-    T* c = ventana->findChild<T*>(nombre);
-    if (!c) {
-        std::fprintf(stderr, "missing control %s\n", qPrintable(nombre));
-        std::exit(2);
-    }
-    return c;
-}
-
-void Pulsar(QWidget* ventana, const QString& nombre)
-{
-    QTest::mouseClick(Control<QWidget>(ventana, nombre), Qt::LeftButton);
-}
-
-bool Esperar(const std::function<bool()>& condicion, int ms)
-{
-    QElapsedTimer reloj;
-    reloj.start();
-    while (!condicion() && reloj.elapsed() < ms) QTest::qWait(10);
-    return condicion();
-}
-
-bool Guardar(QWidget* w, const QString& ruta)
-{
-    const bool ok = w->grab().save(ruta);
-    std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(ruta));
-    return ok;
-}
-
-}  // namespace
 
 int main(int argc, char* argv[])
 {

@@ -1,6 +1,7 @@
 #include "ventanas/comun/frmVisorInforme.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QHBoxLayout>
@@ -9,8 +10,10 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "ventanas/comun/CajaMensaje.h"
+
 frmVisorInforme::frmVisorInforme(const QString& ruta, const QString& texto, int idioma, QWidget* padre)
-    : QDialog(padre), ruta_(ruta)
+    : QDialog(padre), ruta_(ruta), idioma_(idioma)
 {
     auto T = [idioma](const char16_t* es, const char16_t* en) { return QString::fromUtf16(idioma == 1 ? es : en); };
     setObjectName(QStringLiteral("frmVisorInforme"));
@@ -31,7 +34,7 @@ frmVisorInforme::frmVisorInforme(const QString& ruta, const QString& texto, int 
     cmdEditor->setAutoDefault(false);
     auto* cmdVolver = new QPushButton(T(u"&Volver", u"&Back"), this);
     cmdVolver->setObjectName(QStringLiteral("cmdVolver"));
-    connect(cmdEditor, &QPushButton::clicked, this, [this] { QDesktopServices::openUrl(QUrl::fromLocalFile(ruta_)); });
+    connect(cmdEditor, &QPushButton::clicked, this, &frmVisorInforme::AbrirEnEditor);
     connect(cmdVolver, &QPushButton::clicked, this, &QDialog::close);
 
     auto* botones = new QHBoxLayout;
@@ -44,4 +47,13 @@ frmVisorInforme::frmVisorInforme(const QString& ruta, const QString& texto, int 
 
     const QFontMetrics fm(txtInforme->font());
     resize(fm.horizontalAdvance(QString(72, u'0')) + 60, fm.lineSpacing() * 36 + 60);
+}
+
+void frmVisorInforme::AbrirEnEditor()
+{
+    if (QDesktopServices::openUrl(QUrl::fromLocalFile(ruta_))) return;
+    const QString texto = idioma_ == 1
+                              ? QStringLiteral("ERROR: EL SISTEMA NO TIENE NINGUN PROGRAMA PARA ABRIR EL FICHERO (")
+                              : QStringLiteral("ERROR: THE SYSTEM HAS NO PROGRAM TO OPEN THE FILE (");
+    CajaMensaje::Error(this, texto + QDir::toNativeSeparators(ruta_) + QLatin1Char(')'));
 }

@@ -2,7 +2,8 @@
 // The read-only window that shows a report written to the program's folder:
 // the file's text in a fixed-pitch font, with a button that opens the file in
 // the system's own text editor. It is not modal (like an editor started
-// beside the program) and deletes itself when closed.
+// beside the program) and deletes itself when closed. When the system has no
+// program for the file, a message says so.
 
 #include <QDialog>
 #include <QString>
@@ -15,5 +16,8 @@ public:
     QString Ruta() const { return ruta_; }
 
 private:
+    void AbrirEnEditor();
+
     QString ruta_;
+    int idioma_;
 };

@@ -1,9 +1,13 @@
 #include "ventanas/ficheros/DialogoFichero.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 
 #include <algorithm>
+
+#include "nucleo/Mensaje.h"
+#include "ventanas/comun/CajaMensaje.h"
 
 namespace {
 
@@ -75,6 +79,13 @@ QString AbrirFicheroDialogo() { return Mostrar(false); }
 
 QString GuardarFicheroDialogo() { return Mostrar(true); }
 
+bool ConfirmarReemplazo(QWidget* padre, const QString& elegida, const QString& final, int idioma)
+{
+    if (final == elegida || !QFileInfo::exists(final)) return true;
+    return CajaMensaje::Pregunta(padre, Mensaje(29, idioma) + QStringLiteral(" (") + QDir::toNativeSeparators(final) +
+                                            QLatin1Char(')'));
+}
+
 QString CortarEnNulo(const QString& texto)
 {
     const qsizetype nulo = texto.indexOf(QChar(u'\0'));
@@ -92,7 +103,9 @@ QStringList FiltrosQt(const QString& filtro)
         for (QString p : piezas[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
             p = p.trimmed();
             if (p == QLatin1String("*.*")) p = QStringLiteral("*");
-            for (const QString& forma : {p, p.toUpper(), p.toLower()})
+            // The lower-case form first: the save dialog gives a proposed name the
+            // extension of the selected filter's first pattern ("Sin guardar.xml").
+            for (const QString& forma : {p.toLower(), p, p.toUpper()})
                 if (!patrones.contains(forma)) patrones << forma;
         }
         resultado << SinPatrones(piezas[i]) + QStringLiteral(" (") + patrones.join(QLatin1Char(' ')) + QLatin1Char(')');

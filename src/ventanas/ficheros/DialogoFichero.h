@@ -39,6 +39,13 @@ QString AbrirFicheroDialogo();
 // Shows the save dialog (it asks before replacing a file); the chosen path or an empty text.
 QString GuardarFicheroDialogo();
 
+// The save dialog asked before replacing the file it returned (`elegida`), not
+// the one its caller writes when it adds an extension (`final`). When `final`
+// is another file that already exists, this asks message 29 ("EL FICHERO YA
+// EXISTE, ¿ DESEA SOBREESCRIBIRLO ?" and the path) with Yes and No; true when
+// the save may go on.
+bool ConfirmarReemplazo(QWidget* padre, const QString& elegida, const QString& final, int idioma);
+
 // The text before its first NUL, or the whole text when it holds none.
 QString CortarEnNulo(const QString& texto);
 

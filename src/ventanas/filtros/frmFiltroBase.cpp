@@ -10,7 +10,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScreen>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "ventanas/comprobacion/AciertosSeleccionados.h"
 #include "ventanas/comprobacion/frmAciertos.h"
@@ -28,6 +31,46 @@ QString TextoAciertos(const FlagsAciertos& flags)
 {
     return ListaMarcados(flags);
 }
+
+namespace {
+
+// Places the hit-count picker beside the row it edits, so that the row (its
+// text and its box) stays in sight: right of the dialog at the row's height,
+// else left of it, else under or over the row's band; kept on the screen.
+void ColocarJuntoALaFila(QWidget* picker, const QWidget* dialogo, const QWidget* caja)
+{
+    picker->adjustSize();
+    const QSize tamano = picker->frameGeometry().size().expandedTo(picker->size());
+    const QRect d = dialogo->frameGeometry();
+    const QPoint origenCaja = caja->mapToGlobal(QPoint(0, 0));
+    const QRect banda(d.left(), origenCaja.y(), d.width(), caja->height());
+    const QScreen* pantalla = dialogo->screen();
+    const QRect area = pantalla ? pantalla->availableGeometry() : QRect();
+    constexpr int kMargen = 6;
+    auto dentro = [&](QPoint p) {
+        if (area.isNull()) return p;
+        p.setX(std::clamp(p.x(), area.left(), std::max(area.left(), area.right() - tamano.width() + 1)));
+        p.setY(std::clamp(p.y(), area.top(), std::max(area.top(), area.bottom() - tamano.height() + 1)));
+        return p;
+    };
+    const QPoint candidatos[] = {
+        {d.right() + 1 + kMargen, banda.top()},
+        {d.left() - kMargen - tamano.width(), banda.top()},
+        {origenCaja.x(), banda.bottom() + 1 + kMargen},
+        {origenCaja.x(), banda.top() - kMargen - tamano.height()},
+    };
+    for (const QPoint& p : candidatos) {
+        // A side is good when, kept on the screen, the picker still leaves the row free.
+        const QPoint q = dentro(p);
+        if (!QRect(q, tamano).intersects(banda)) {
+            picker->move(q);
+            return;
+        }
+    }
+    picker->move(dentro(candidatos[0]));
+}
+
+}  // namespace
 
 frmFiltroBase::frmFiltroBase(int filtro, ConfiguracionFiltros& config, int idioma, ContextoFiltros contexto,
                              QWidget* padre)
@@ -210,6 +253,7 @@ void frmFiltroBase::EditarAciertos(FlagsAciertos& flags, QLineEdit* caja, int mi
 {
     AciertosSeleccionados aciertos = AciertosDesdeFlags(flags);
     frmAciertos picker(aciertos, minimo, maximo, idioma_, this);
+    ColocarJuntoALaFila(&picker, this, caja);
     picker.exec();
     CopiarAciertos(aciertos, flags);
     caja->setText(TextoAciertos(flags));

@@ -24,6 +24,7 @@
 #include "motor/filtros/modFiltros.h"
 #include "ventanas/comun/Controles.h"
 #include "ventanas/comun/IconosPintados.h"
+#include "ventanas/ficheros/DialogoFichero.h"
 
 namespace {
 
@@ -259,6 +260,10 @@ void frmFiltroGRUPOSApuestas::LlenarLista()
     }
     cboI1_->setCurrentIndex(0);
     cboI2_->setCurrentIndex(total - 1);
+    // A group shown afresh offers the whole hits range (0 to 5), never what the
+    // lists happened to hold: MODIFICAR must not narrow the bets by surprise.
+    cboAciertosMIN_->setCurrentIndex(0);
+    cboAciertosMAX_->setCurrentIndex(5);
     cboAciertosMIN_->setEnabled(true);
     cboAciertosMAX_->setEnabled(true);
 }
@@ -392,12 +397,13 @@ void frmFiltroGRUPOSApuestas::GuardarColumnasXML()
         return;
     }
     const int g = Grupo();
-    QString ruta = PedirFicheroGuardar(T(u"Guardar Grupo ", u"Save Group ") + QString::number(g) +
-                                           T(u" en formato XML", u" in format XML"),
-                                       T(kFiltroXmlEs, kFiltroXmlEn),
-                                       T(u"Grupo", u"Group") + QString::number(g) + QStringLiteral(".xml"));
-    if (ruta.isEmpty()) return;
-    ruta = AjustarExtension(ruta, QStringLiteral(".xml"));
+    const QString elegida = PedirFicheroGuardar(T(u"Guardar Grupo ", u"Save Group ") + QString::number(g) +
+                                                    T(u" en formato XML", u" in format XML"),
+                                                T(kFiltroXmlEs, kFiltroXmlEn),
+                                                T(u"Grupo", u"Group") + QString::number(g) + QStringLiteral(".xml"));
+    if (elegida.isEmpty()) return;
+    const QString ruta = AjustarExtension(elegida, QStringLiteral(".xml"));
+    if (!ConfirmarReemplazo(this, elegida, ruta, Idioma())) return;
 
     // The boxes of the group shown go into the record first, so that the file
     // keeps what the dialog shows (its name, minimum and maximum).

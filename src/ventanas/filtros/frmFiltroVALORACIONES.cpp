@@ -20,6 +20,7 @@
 #include "nucleo/filtros/FicheroPorcentajes.h"
 #include "ventanas/comun/Controles.h"
 #include "ventanas/comun/IconosPintados.h"
+#include "ventanas/ficheros/DialogoFichero.h"
 
 namespace {
 
@@ -348,12 +349,13 @@ void frmFiltroVALORACIONES::AbrirPorcentajes()
 
 void frmFiltroVALORACIONES::GuardarPorcentajes()
 {
-    QString ruta = PedirFicheroGuardar(T(u"Guardar Porcentajes", u"Save Percentages"),
-                                       T(u"Ficheros de porcentajes (*.TXT)|*.TXT|Todos los archivos (*.*)|*.*|",
-                                         u"File of Percentages (*.TXT)|*.TXT|Todos los archivos (*.*)|*.*|"),
-                                       QString());
-    if (ruta.isEmpty()) return;
-    ruta = AjustarExtension(ruta, QStringLiteral(".txt"));
+    const QString elegida = PedirFicheroGuardar(T(u"Guardar Porcentajes", u"Save Percentages"),
+                                                T(u"Ficheros de porcentajes (*.TXT)|*.TXT|Todos los archivos (*.*)|*.*|",
+                                                  u"File of Percentages (*.TXT)|*.TXT|Todos los archivos (*.*)|*.*|"),
+                                                QString());
+    if (elegida.isEmpty()) return;
+    const QString ruta = AjustarExtension(elegida, QStringLiteral(".txt"));
+    if (!ConfirmarReemplazo(this, elegida, ruta, Idioma())) return;
     std::array<int, 51> valores{};
     for (int n = 1; n <= 50; ++n) valores[static_cast<std::size_t>(n)] = Valor(n);
     QString error;

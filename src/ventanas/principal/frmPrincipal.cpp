@@ -268,6 +268,8 @@ void frmPrincipal::MostrarApuestasIniciales()
     const int n = ContarNumerosMarcados();
     const int s = ContarEstrellasMarcadas();
     const double iniciales = ApuestasIniciales(n, s);
+    // The removed counts of a previous calculation no longer describe these marks.
+    ReiniciarEliminadas();
     MostrarCuenta(txtApuestasIniciales_, iniciales);
     lblTipoCombinacion_->setText(TextoTipoCombinacion(n, s, estado_.Idioma));
     MostrarCuenta(txtApuestasCondicionadas_, iniciales);
@@ -285,6 +287,7 @@ void frmPrincipal::MostrarTotales()
     for (QLabel* l : {lblEstrellasInicialesAUX_, lblEstrellasCondicionadasAUX_, lblEstrellasReducidasAUX_})
         l->setText(FormatoCuenta(m));
     for (const auto& [cuenta, total] : filas) MostrarCuenta(total, m * static_cast<double>(LeerCuenta(cuenta->text())));
+    lblPrecioTotal_->setText(txtTOTALReducidasAUX_->toolTip());
 }
 
 void frmPrincipal::RefrescarPrecios()
@@ -293,6 +296,7 @@ void frmPrincipal::RefrescarPrecios()
     for (QLineEdit* caja : {txtApuestasIniciales_, txtApuestasCondicionadas_, txtApuestasReducidas_, txtTOTALInicialesAUX_,
                             txtTOTALCondicionadasAUX_, txtTOTALReducidasAUX_})
         caja->setToolTip(FormatoPrecio(static_cast<double>(LeerCuenta(caja->text())) * estado_.PrecioApuesta));
+    lblPrecioTotal_->setText(txtTOTALReducidasAUX_->toolTip());
 }
 
 void frmPrincipal::ResaltarFiltro(int indice)

@@ -210,6 +210,7 @@ private:
     QLineEdit* txtTOTALInicialesAUX_ = nullptr;
     QLineEdit* txtTOTALCondicionadasAUX_ = nullptr;
     QLineEdit* txtTOTALReducidasAUX_ = nullptr;
+    QLabel* lblPrecioTotal_ = nullptr;   // the price of the final total, in sight
     QLabel* lblTipoCombinacion_ = nullptr;
     QFrame* picVentanaEspera_ = nullptr;
     QLabel* lbltituloProgress_ = nullptr;

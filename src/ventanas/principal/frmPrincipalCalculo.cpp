@@ -210,7 +210,10 @@ void frmPrincipal::AlIniciarReduccion()
 {
     NormalizarCajasObjetivo(true);
     MostrarCuenta(txtApuestasReducidas_, 0);
-    ventanaProceso_ = new frmVentanaProceso(estado_.Idioma, estado_.PrecioApuesta, cboTipoReduccion_->currentText(),
+    const double multiplicador = MultiplicadorEstrellas(enCurso_.desdeFichero, static_cast<int>(enCurso_.estrellas.size()),
+                                                        enCurso_.tratamientoEstrellas);
+    ventanaProceso_ = new frmVentanaProceso(estado_.Idioma, estado_.PrecioApuesta, multiplicador, enCurso_.ciclosActivos,
+                                            cboTipoReduccion_->currentText(),
                                             cboMetodo_->currentText(), condicionadasEnCurso_, this);
     connect(ventanaProceso_, &frmVentanaProceso::detencionPedida, trabajo_, &TrabajoLargo::Detener);
     ventanaProceso_->show();
@@ -220,6 +223,7 @@ void frmPrincipal::AlPublicar(int32_t cuenta, int32_t ciclo)
 {
     if (ventanaProceso_) ventanaProceso_->Publicar(cuenta, ciclo, enCurso_.tipoReduccion == 3);
     MostrarCuenta(txtApuestasReducidas_, cuenta);
+    MostrarTotales();   // the total with stars and its price follow each better cover
 }
 
 void frmPrincipal::AlTerminarReduccion(int32_t ciclos)

@@ -458,6 +458,14 @@ QWidget* frmPrincipal::ConstruirApuestas()
         rejilla->addWidget(Nombrar(new QLabel(QStringLiteral("="), panel), Indice("lblIgual", f)), f, 4);
         rejilla->addWidget(filas[f].total, f, 5);
     }
+    // What the final bets cost, in sight under their total (the tool tips keep every price).
+    rejilla->addWidget(Nombrar(new QLabel(panel), "lblTitPrecioTotal"), 3, 0, 1, 5, Qt::AlignRight | Qt::AlignVCenter);
+    lblPrecioTotal_ = Nombrar(new QLabel(panel), "lblPrecioTotal");
+    lblPrecioTotal_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QFont negrita = lblPrecioTotal_->font();
+    negrita.setBold(true);
+    lblPrecioTotal_->setFont(negrita);
+    rejilla->addWidget(lblPrecioTotal_, 3, 5);
     columna->addLayout(rejilla);
 
     auto* abajo = new QHBoxLayout;

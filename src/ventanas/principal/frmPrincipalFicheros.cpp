@@ -22,6 +22,7 @@
 #include "nucleo/ficheros/modXML.h"
 #include "motor/filtros/ConfiguracionFiltros.h"
 #include "nucleo/informes/FicheroInforme.h"
+#include "nucleo/informes/ListadoApuestas.h"
 #include "ventanas/comun/frmVisorInforme.h"
 #include "ventanas/comun/CajaMensaje.h"
 #include "ventanas/comun/Controles.h"
@@ -212,9 +213,10 @@ void frmPrincipal::GuardarBase()
     const QString propuesto = base->text().isEmpty() ? QString::fromLatin1(kBaseSinGuardar) : base->text();
     PrepararDialogo(this, FiltroBase(idioma), T(idioma, u"Guardar una BASE de TORVESAPLUS en XML", u"Save XML file"),
                     propuesto);
-    QString ruta = GuardarFicheroDialogo();
-    if (ruta.isEmpty()) return;
-    ruta = AjustarExtension(ruta, QStringLiteral(".xml"));
+    const QString elegida = GuardarFicheroDialogo();
+    if (elegida.isEmpty()) return;
+    const QString ruta = AjustarExtension(elegida, QStringLiteral(".xml"));
+    if (!ConfirmarReemplazo(this, elegida, ruta, idioma)) return;
 
     DatosBase d = LeerDatosBase();
     SellarBase(d, QDateTime::currentDateTime());
@@ -289,6 +291,11 @@ void frmPrincipal::ImportarDesdeFichero()
     estado_.ApuestasFichero = MatrizBytes(5);
     estado_.NumApuestasFichero = 0;
     estado_.BaseGuardada = false;
+    // The final bets of an earlier calculation do not belong to the new file:
+    // there are none until the next calculation, and the counts say so.
+    estado_.ApuestasReducidas = MatrizBytes(7);
+    estado_.NumApuestasReducidas = 0;
+    MostrarCuenta(txtApuestasReducidas_, 0);
 
     ficheros_->etapa = EstadoFicheros::Etapa::Leyendo;
     auto f = ficheros_;
@@ -355,9 +362,9 @@ void frmPrincipal::RepetidasQuitadas()
     estado_.NumApuestasFichero = s.unicas;
     MostrarCuenta(txtApuestasIniciales_, s.unicas);
     if (s.repetidas > 0) CajaMensaje::Aviso(this, TextoAvisoRepetidas(s.repetidas, idioma));
-    // Without repeats and in rank order; the final-bet table gets the same bets without stars.
+    // Without repeats and in rank order. They are not final bets: those come,
+    // with their stars, from the next calculation.
     estado_.ApuestasFichero = std::move(s.numeros);
-    estado_.ApuestasReducidas = std::move(s.conEstrellas);
     ficheros_->lectura = ResultadoImportacion{};
     ficheros_->sinRepetidas = ApuestasSinRepetidas{};
 
@@ -411,9 +418,11 @@ void frmPrincipal::GuardarApuestasASCII()
     frmOpcionesGuardar opciones(idioma, this);
     opciones.exec();
     PrepararDialogo(this, FiltroApuestas(idioma), T(idioma, u"Guardar las apuestas en Modo ASCII", u"Save tickets ASCII mode"));
-    QString ruta = GuardarFicheroDialogo();
-    if (ruta.isEmpty()) return;
+    const QString elegida = GuardarFicheroDialogo();
+    if (elegida.isEmpty()) return;
+    QString ruta = elegida;
     if (!NombreDeRuta(ruta).contains(QLatin1Char('.'))) ruta += QStringLiteral(".txt");
+    if (!ConfirmarReemplazo(this, elegida, ruta, idioma)) return;
     QString error;
     if (!::GuardarApuestasASCII(ruta, estado_.ApuestasReducidas, frmOpcionesGuardar::FormatoNumerosASCII,
                                 frmOpcionesGuardar::SeparadorEstrellasASCII, &error))
@@ -435,16 +444,11 @@ void frmPrincipal::VerApuestas()
         CajaMensaje::Error(this, ConDescripcion(Mensaje(8, idioma), error));
         return;
     }
+    // The file keeps the layout of the save options; the window shows the bets
+    // to be read: how many and what they cost, then each one numbered and spaced.
     // A window of text is no place for millions of lines: it shows the first
     // ones and says how many more the file holds.
-    MatrizBytes parte(apuestas.Ancho());
-    const size_t mostradas = std::min(apuestas.Filas(), kMaxLineasVisor);
-    parte.Datos().assign(apuestas.Datos().begin(), apuestas.Datos().begin() + static_cast<std::ptrdiff_t>(mostradas * static_cast<size_t>(apuestas.Ancho())));
-    QString texto = QString::fromLatin1(TextoApuestas(parte, frmOpcionesGuardar::FormatoNumerosASCII,
-                                                      frmOpcionesGuardar::SeparadorEstrellasASCII));
-    if (mostradas < apuestas.Filas())
-        texto += T(idioma, u"... (%1 apuestas más en el fichero)", u"... (%1 more tickets in the file)")
-                     .arg(FormatoCuenta(static_cast<double>(apuestas.Filas() - mostradas)));
+    const QString texto = ListadoApuestas(apuestas, kMaxLineasVisor, estado_.PrecioApuesta, idioma);
     auto* visor = new frmVisorInforme(ruta, texto, idioma, this);
     visor->show();
 }

@@ -6,14 +6,17 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
+#include <QTimer>
 
 #include <iterator>
 
 #include "ventanas/comun/Controles.h"
 #include "ventanas/comun/Formatos.h"
+#include "ventanas/comun/TraduccionesQt.h"
 #include "ventanas/principal/frmPrincipal.h"
 
 namespace {
@@ -82,6 +85,7 @@ constexpr TextoControl kTextos[] = {
     {"lblTitApuestasIniciales", Clase::Caption, u"Apu. Iniciales :", u"Tickets .......:"},
     {"lblTitApuestasCondicionadas", Clase::Caption, u"Apu.condicionadas :", u"Filtered tickets .......:"},
     {"lblTitApuestasReducidas", Clase::Caption, u"Apu. reducidas :", u"Covered tickets ...:"},
+    {"lblTitPrecioTotal", Clase::Caption, u"Precio de las apuestas :", u"Price of the tickets :"},
     {"imgINICombinacion", Clase::ToolTip, u"Inicializa toda la combinación (filtros, números y estrellas)", u"Ini all (filters, numbers and stars)"},
     {"imgININumeros", Clase::ToolTip, u"Inicializa todos los números", u"Ini all numbers"},
     {"imgINIEstrellas", Clase::ToolTip, u"Inicializa todas las estrellas", u"Ini all stars"},
@@ -210,6 +214,12 @@ QString TextoErrorExactas(int idioma)
 
 void frmPrincipal::CambiarIdioma(int idioma)
 {
+    // Qt's own dialogs and buttons follow the program's language.
+    AplicarTraduccionesQt(idioma);
+    // A window as narrow as its texts allow follows the width of the new texts,
+    // both ways (a window the user widened keeps its width).
+    const bool anchoMinimo = isVisible() && !isMaximized() && !isFullScreen() && width() <= minimumSizeHint().width();
+
     for (const TextoControl& t : kTextos) {
         const QString texto = En(idioma, t.es, t.en);
         const QString nombre = QString::fromLatin1(t.nombre);
@@ -235,4 +245,16 @@ void frmPrincipal::CambiarIdioma(int idioma)
         MostrarCuenta(txtApuestasIniciales_, ApuestasIniciales(n, s));
     }
     MostrarTotales();
+
+    if (anchoMinimo) {
+        // Once the new texts are laid out, the layouts asked again from the
+        // bottom up (they keep the sizes of the old texts until then).
+        QTimer::singleShot(0, this, [this] {
+            if (isMaximized() || isFullScreen()) return;
+            for (QWidget* w : findChildren<QWidget*>()) w->updateGeometry();
+            for (QLayout* l : findChildren<QLayout*>()) l->invalidate();
+            if (layout()) layout()->activate();
+            resize(minimumSizeHint().width(), height());
+        });
+    }
 }

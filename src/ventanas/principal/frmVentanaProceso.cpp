@@ -8,6 +8,8 @@
 #include <QProgressBar>
 #include <QVBoxLayout>
 
+#include <initializer_list>
+
 #include "ventanas/comun/Controles.h"
 #include "ventanas/comun/Formatos.h"
 #include "ventanas/comun/IconosPintados.h"
@@ -40,9 +42,9 @@ QLabel* Valor(const char* nombre, QWidget* padre)
 
 }  // namespace
 
-frmVentanaProceso::frmVentanaProceso(int idioma, double precioApuesta, const QString& tipo, const QString& metodo,
-                                     int32_t condicionadas, QWidget* padre)
-    : QDialog(padre), idioma_(idioma), precio_(precioApuesta)
+frmVentanaProceso::frmVentanaProceso(int idioma, double precioApuesta, double multiplicador, bool ciclos,
+                                     const QString& tipo, const QString& metodo, int32_t condicionadas, QWidget* padre)
+    : QDialog(padre), idioma_(idioma), precio_(precioApuesta * multiplicador)
 {
     setObjectName(QStringLiteral("frmVentanaProceso"));
     setWindowTitle(Texto(idioma, u"Reduciendo...", u"Covering..."));
@@ -84,6 +86,15 @@ frmVentanaProceso::frmVentanaProceso(int idioma, double precioApuesta, const QSt
     cmdDETENER_ = new ImagenBoton(IconoPintado(Icono::Detener), 32, this);
     cmdDETENER_->setObjectName(QStringLiteral("cmdDETENER"));
     cmdDETENER_->setToolTip(Texto(idioma, u"Detener el proceso", u"Stop"));
+    if (ciclos) {
+        // With cycles the search never ends by itself: the user stops it.
+        const QString sigue = Texto(idioma, u"Con los ciclos activados la búsqueda sigue hasta que se detenga",
+                                    u"With cycles on, the search goes on until it is stopped");
+        for (QWidget* w : std::initializer_list<QWidget*>{lblCiclos_, findChild<QLabel*>(QStringLiteral("lblTitCicloActual"))})
+            w->setToolTip(sigue);
+        cmdDETENER_->setToolTip(Texto(idioma, u"Detener el proceso (con los ciclos activados la búsqueda sigue hasta que se detenga)",
+                                      u"Stop (with cycles on, the search goes on until it is stopped)"));
+    }
     connect(cmdDETENER_, &QAbstractButton::clicked, this, [this] {
         if (detener_) return;
         detener_ = true;

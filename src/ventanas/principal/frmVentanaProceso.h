@@ -4,6 +4,10 @@
 // that found it, its price, the finished cycles and the progress bar) and
 // offers the stop control. It cannot be closed from its frame; the
 // calculation closes it when the work has ended.
+//
+// The price is that of what will be bought: the count times the star
+// multiplier (the pairs each bet is played with) times the price of a bet,
+// as the main window's total boxes show it.
 
 #include <QDialog>
 
@@ -17,10 +21,12 @@ class ImagenBoton;
 class frmVentanaProceso : public QDialog {
     Q_OBJECT
 public:
-    // `idioma` 1 Spanish, 2 English; `tipo` and `metodo` are the texts of the
-    // main window's lists; `condicionadas` the conditioned count shown at start.
-    frmVentanaProceso(int idioma, double precioApuesta, const QString& tipo, const QString& metodo,
-                      int32_t condicionadas, QWidget* padre = nullptr);
+    // `idioma` 1 Spanish, 2 English; `multiplicador` the star multiplier of the
+    // calculation; `ciclos` whether the search goes on in cycles until stopped;
+    // `tipo` and `metodo` are the texts of the main window's lists;
+    // `condicionadas` the conditioned count shown at start.
+    frmVentanaProceso(int idioma, double precioApuesta, double multiplicador, bool ciclos, const QString& tipo,
+                      const QString& metodo, int32_t condicionadas, QWidget* padre = nullptr);
 
     // Progress bar 0..100.
     void MostrarProgreso(int porcentaje);
@@ -48,7 +54,7 @@ protected:
 
 private:
     int idioma_;
-    double precio_;
+    double precio_;   // of one count: a bet's price times the star multiplier
     bool detener_ = false;
     bool terminado_ = false;
 

@@ -167,7 +167,7 @@ private slots:
 
     void ventanaProcesoEnIngles()
     {
-        frmVentanaProceso proceso(2, 2.5, QStringLiteral("4 (n-1)"), QStringLiteral("Optimus"), 1234567);
+        frmVentanaProceso proceso(2, 2.5, 1, false, QStringLiteral("4 (n-1)"), QStringLiteral("Optimus"), 1234567);
         proceso.show();
         QVERIFY(QTest::qWaitForWindowExposed(&proceso));
         QCOMPARE(proceso.windowTitle(), QStringLiteral("Covering..."));
@@ -211,7 +211,7 @@ private slots:
 
     void ventanaProcesoEnEspanol()
     {
-        frmVentanaProceso proceso(1, 2.5, QStringLiteral("2 (n-3)"), QStringLiteral("Fast"), 10);
+        frmVentanaProceso proceso(1, 2.5, 1, false, QStringLiteral("2 (n-3)"), QStringLiteral("Fast"), 10);
         QCOMPARE(proceso.windowTitle(), QStringLiteral("Reduciendo..."));
         QCOMPARE(Control<QLabel>(&proceso, QStringLiteral("lblTitMetodo"))->text(), QStringLiteral("Método :"));
         QCOMPARE(Control<QWidget>(&proceso, QStringLiteral("cmdDETENER"))->toolTip(), QStringLiteral("Detener el proceso"));

@@ -20,7 +20,7 @@
 #include <memory>
 #include <set>
 
-#include "Ayudas.h"
+#include "AyudasPrincipal.h"
 #include "motor/EstadoTrabajo.h"
 #include "ventanas/ficheros/DialogoFichero.h"
 #include "nucleo/ficheros/EscribirApuestas.h"
@@ -37,8 +37,6 @@
 #include "ventanas/principal/frmPrincipal.h"
 
 namespace {
-
-constexpr int kEspera = 300000;   // generous: sanitizer builds on a shared machine
 
 // Answers the file dialogs in turn and records what they were asked.
 class Dialogos {
@@ -59,30 +57,6 @@ public:
     QList<PeticionDialogo> peticiones;
     QList<RespuestaDialogo> respuestas;
 };
-
-bool Escribir(const QString& ruta, const QByteArray& datos)
-{
-    QFile f(ruta);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(datos) == datos.size();
-}
-
-QByteArray Leer(const QString& ruta)
-{
-    QFile f(ruta);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// Clicks cmdContinuar of the save options as soon as they show, after choosing a layout.
-void ContestarOpciones(int formato, int separador)
-{
-    QTimer::singleShot(0, [formato, separador] {
-        auto* d = qobject_cast<frmOpcionesGuardar*>(QApplication::activeModalWidget());
-        if (!d) return;
-        Control<QComboBox>(d, QStringLiteral("cboFormatoNumero"))->setCurrentIndex(formato);
-        Control<QComboBox>(d, QStringLiteral("cboSeparacionEstrellas"))->setCurrentIndex(separador);
-        QTest::mouseClick(Control<QWidget>(d, QStringLiteral("cmdContinuar")), Qt::LeftButton);
-    });
-}
 
 }  // namespace
 
@@ -117,22 +91,13 @@ private:
         for (int n : numeros) QTest::mouseClick(Numero(n), Qt::LeftButton);
         for (int e : estrellas) QTest::mouseClick(Estrella(e), Qt::LeftButton);
     }
-    void Calcular()
-    {
-        QSignalSpy fin(ventana_.get(), &frmPrincipal::calculoTerminado);
-        QTest::mouseClick(C("lblCalcular"), Qt::LeftButton);
-        if (ventana_->Calculando()) QVERIFY(fin.wait(kEspera));
-        QVERIFY(!ventana_->Calculando());
-    }
+    void Calcular() { PulsarYEsperar(ventana_.get(), "lblCalcular", &frmPrincipal::calculoTerminado); }
     // Imports `contenido` through cmdDesdeFichero (the window must be in the mode "Desde fichero").
     void Importar(const QByteArray& contenido, const char* nombre = "apuestas.txt")
     {
-        QVERIFY(Escribir(Ruta(nombre), contenido));
+        QVERIFY(EscribirFichero(Ruta(nombre), contenido));
         dialogos_->Responder(Ruta(nombre));
-        QSignalSpy fin(ventana_.get(), &frmPrincipal::importacionTerminada);
-        QTest::mouseClick(C("cmdDesdeFichero"), Qt::LeftButton);
-        if (fin.isEmpty()) QVERIFY(fin.wait(kEspera));
-        QVERIFY(!ventana_->Calculando());
+        PulsarYEsperar(ventana_.get(), "cmdDesdeFichero", &frmPrincipal::importacionTerminada);
     }
     void ModoFichero()
     {
@@ -186,11 +151,11 @@ private slots:
     void filtrosDeLosDialogos()
     {
         QCOMPARE(FiltrosQt(QStringLiteral("Fichero BASE (*.XML)|*.XML|Todos los archivos (*.*)|*.*|")),
-                 (QStringList{QStringLiteral("Fichero BASE (*.XML *.xml)"), QStringLiteral("Todos los archivos (*)")}));
+                 (QStringList{QStringLiteral("Fichero BASE (*.xml *.XML)"), QStringLiteral("Todos los archivos (*)")}));
         QCOMPARE(FiltrosQt(QStringLiteral("Files (*.TXT)|*.TXT|Files (*.ASC)|*.ASC|All Files (*.*)|*.*|")),
-                 (QStringList{QStringLiteral("Files (*.TXT *.txt)"), QStringLiteral("Files (*.ASC *.asc)"),
+                 (QStringList{QStringLiteral("Files (*.txt *.TXT)"), QStringLiteral("Files (*.asc *.ASC)"),
                               QStringLiteral("All Files (*)")}));
-        QCOMPARE(FiltrosQt(QStringLiteral("Dos (*.a;*.B)|*.a;*.B|")), QStringList{QStringLiteral("Dos (*.a *.A *.B *.b)")});
+        QCOMPARE(FiltrosQt(QStringLiteral("Dos (*.a;*.B)|*.a;*.B|")), QStringList{QStringLiteral("Dos (*.a *.A *.b *.B)")});
         QCOMPARE(CortarEnNulo(QStringLiteral("abc")), QStringLiteral("abc"));
         QCOMPARE(CortarEnNulo(QString::fromUtf16(u"/a/b.txt\0basura", 15)), QStringLiteral("/a/b.txt"));
 
@@ -279,7 +244,7 @@ private slots:
         QCOMPARE(C<QLineEdit>("txtFicheroBASE")->text(), QStringLiteral("plan.xml"));
         QCOMPARE(C<QLineEdit>("txtFicheroBASE")->toolTip(), Ruta("plan.xml"));
         QVERIFY(estado_->BaseGuardada);
-        const QByteArray guardado = Leer(Ruta("plan.xml"));
+        const QByteArray guardado = LeerFichero(Ruta("plan.xml"));
         QVERIFY(guardado.contains("<Base_Numeros numeros=\"3,17,22,41,48,50\"/>\r\n"));
         QVERIFY(guardado.contains("<Programa nombre=\"TORVESAPLUS\" version=\"" + VersionPrograma().toUtf8() + "\"/>"));
 
@@ -311,8 +276,8 @@ private slots:
     void abrirConErroresYSinGuardar()
     {
         const QByteArray base = "<XML><BASE><CombinacionGanadora valor=\"1,2,3,4,5,13,7\"/></BASE></XML>";
-        QVERIFY(Escribir(Ruta("mala.xml"), base));
-        QVERIFY(Escribir(Ruta("texto.xml"), "01 02 03 04 05 06 07\r\n"));
+        QVERIFY(EscribirFichero(Ruta("mala.xml"), base));
+        QVERIFY(EscribirFichero(Ruta("texto.xml"), "01 02 03 04 05 06 07\r\n"));
 
         // Unsaved marks: message 10, and No ends the command before any dialog.
         Marcar({1}, {});
@@ -479,9 +444,9 @@ private slots:
         QCOMPARE(C<QComboBox>("cboTipoReduccionEstrellas")->currentIndex(), 3);
         QCOMPARE(estado_->NumApuestasFichero, 1);
         QCOMPARE(estado_->ApuestasFichero.Filas(), 1u);
-        QCOMPARE(estado_->ApuestasReducidas.Filas(), 1u);
-        QCOMPARE(std::vector<uint8_t>(estado_->ApuestasReducidas.Fila(0), estado_->ApuestasReducidas.Fila(0) + 7),
-                 (std::vector<uint8_t>{1, 2, 3, 4, 5, 0, 0}));
+        // The imported bets are no final bets: those come, with stars, from the next calculation.
+        QVERIFY(estado_->ApuestasReducidas.Vacia());
+        QCOMPARE(C<QLineEdit>("txtApuestasReducidas")->text(), QStringLiteral("0"));
         QCOMPARE(estado_->NumerosMarcados, (std::vector<uint8_t>{1, 2, 3, 4, 5}));
         QCOMPARE(C<QLineEdit>("txtApuestasIniciales")->text(), QStringLiteral("1"));
         QCOMPARE(C<QLineEdit>("txtApuestasCondicionadas")->text(), QStringLiteral("1"));
@@ -534,7 +499,7 @@ private slots:
         QTest::mouseClick(C("cmdGuardarReduccion"), Qt::LeftButton);
         QVERIFY2(buzon_->mensajes.isEmpty(), qPrintable(Textos().join(u'|')));
         QCOMPARE(frmOpcionesGuardar::FormatoNumerosASCII, static_cast<int>(FormatoComas));
-        const QByteArray texto = Leer(Ruta("finales.txt"));
+        const QByteArray texto = LeerFichero(Ruta("finales.txt"));
         QVERIFY(texto.startsWith("02,04,06,08,10+"));
         OpcionesImportacion opciones;
         const ResultadoImportacion leidas = ImportarASCII(Ruta("finales.txt"), opciones);
@@ -545,7 +510,7 @@ private slots:
         ContestarOpciones(FormatoEspacios, SeparadorAsterisco);
         dialogos_->Responder(Ruta("menu.asc"));
         C<QAction>("menuGuardarASCII")->trigger();
-        QVERIFY(Leer(Ruta("menu.asc")).startsWith("02 04 06 08 10*"));
+        QVERIFY(LeerFichero(Ruta("menu.asc")).startsWith("02 04 06 08 10*"));
 
         // A failed save: message 7.
         ContestarOpciones(FormatoJunto, SeparadorAsterisco);
@@ -562,8 +527,9 @@ private slots:
         QVERIFY(visor);
         QCOMPARE(visor->Ruta(), RutaInforme(QStringLiteral("TORVESA_APUESTAS.txt")));
         const QString mostrado = Control<QPlainTextEdit>(visor, QStringLiteral("txtInforme"))->toPlainText();
-        QVERIFY2(mostrado.startsWith(QStringLiteral("0204060810*0305")), qPrintable(mostrado.left(40)));
-        QCOMPARE(Leer(visor->Ruta()), TextoApuestas(estado_->ApuestasReducidas, FormatoJunto, SeparadorAsterisco));
+        QVERIFY2(mostrado.startsWith(QStringLiteral("Apuestas: 63   Precio: 157.50 Euros\n\n 1. 02 04 06 08 10 + 03 05\n")),
+                 qPrintable(mostrado.left(80)));
+        QCOMPARE(LeerFichero(visor->Ruta()), TextoApuestas(estado_->ApuestasReducidas, FormatoJunto, SeparadorAsterisco));
     }
 
     // Opening a base, a new base, an import and a switch of origin all set the

@@ -193,7 +193,7 @@ private slots:
         const PeticionDialogo& guardar = ficheros_->peticiones.back();
         QVERIFY(guardar.guardar);
         QCOMPARE(guardar.registro.propietario, static_cast<QWidget*>(&d));
-        QCOMPARE(guardar.filtrosQt.value(0), QStringLiteral("Ficheros de Grupos (*.XML *.xml)"));
+        QCOMPARE(guardar.filtrosQt.value(0), QStringLiteral("Ficheros de Grupos (*.xml *.XML)"));
         QCOMPARE(guardar.registro.titulo, QStringLiteral("Guardar Grupo 2 en formato XML"));
         QCOMPARE(guardar.registro.nombreFichero, QStringLiteral("Grupo2.xml"));
         const QString xml = carpeta_->filePath(QStringLiteral("grupo.xml"));
