@@ -2,7 +2,11 @@
 // Helpers of the screenshot programs: controls found by name (a missing one
 // ends the program), clicks, waits and pictures saved as PNG files.
 
+#include <QColor>
 #include <QElapsedTimer>
+#include <QFont>
+#include <QPainter>
+#include <QPixmap>
 #include <QString>
 #include <QTest>
 #include <QWidget>
@@ -38,6 +42,27 @@ inline bool Esperar(const std::function<bool()>& condicion, int ms)
 inline bool Guardar(QWidget* w, const QString& ruta)
 {
     const bool ok = w->grab().save(ruta);
+    std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(ruta));
+    return ok;
+}
+
+// The picture under a plain title bar that carries the window's title (the
+// offscreen platform draws no frame, and some titles carry what the window shows).
+inline bool GuardarConTitulo(QWidget* w, const QString& ruta)
+{
+    const QPixmap contenido = w->grab();
+    const int alto = w->fontMetrics().height() + 12;
+    QPixmap imagen(contenido.width() + 2, contenido.height() + alto + 1);
+    imagen.fill(QColor(90, 90, 110));
+    QPainter p(&imagen);
+    QFont negrita = w->font();
+    negrita.setBold(true);
+    p.setFont(negrita);
+    p.setPen(Qt::white);
+    p.drawText(QRect(10, 0, contenido.width() - 20, alto), Qt::AlignVCenter | Qt::AlignLeft, w->windowTitle());
+    p.drawPixmap(1, alto, contenido);
+    p.end();
+    const bool ok = imagen.save(ruta);
     std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(ruta));
     return ok;
 }

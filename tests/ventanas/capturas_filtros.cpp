@@ -21,7 +21,7 @@
 #include "motor/filtros/ConfiguracionFiltros.h"
 #include "ventanas/filtros/DialogosFiltros.h"
 #include "ventanas/comun/CajaMensaje.h"
-#include "CapturaConTitulo.h"
+#include "AyudasCapturas.h"
 
 namespace {
 

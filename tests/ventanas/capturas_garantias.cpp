@@ -12,7 +12,7 @@
 
 #include <cstdio>
 
-#include "CapturaConTitulo.h"
+#include "AyudasCapturas.h"
 #include "motor/Aleatorio.h"
 #include "motor/calculo.h"
 #include "motor/filtros/ConfiguracionFiltros.h"
@@ -54,7 +54,7 @@ int main(int argc, char* argv[])
         ventana.show();
         if (!QTest::qWaitForWindowExposed(&ventana)) return 3;
         QSignalSpy fin(&ventana, &frmGarantiasTOTAL::calculoTerminado);
-        QTest::mouseClick(ventana.findChild<QWidget*>(QStringLiteral("cmdCalcularGarantias")), Qt::LeftButton);
+        Pulsar(&ventana, QStringLiteral("cmdCalcularGarantias"));
         if (!fin.wait(120000)) return 4;
         QTest::qWait(50);
         const QString nombre = QStringLiteral("garantias-%1.png").arg(idioma == 1 ? QStringLiteral("es") : QStringLiteral("en"));
