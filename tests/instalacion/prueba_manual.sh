@@ -11,11 +11,12 @@ mal() { fallos=$((fallos + 1)); echo "FAIL: $*"; }
 
 info="$(pdfinfo "$pdf" 2>&1)" && ok || mal "pdfinfo cannot open $pdf: $info"
 paginas="$(printf '%s\n' "$info" | sed -n 's/^Pages: *//p')"
-# Twelve chapters a language, each on a page of its own, and the title pages.
-[ "${paginas:-0}" -ge 26 ] && ok || mal "only ${paginas:-0} pages"
+# Thirteen chapters a language, each on a page of its own, and the title pages.
+[ "${paginas:-0}" -ge 28 ] && ok || mal "only ${paginas:-0} pages"
 # Ligatures (fi, fl) come out as one character: read them as their letters.
 texto="$(pdftotext -layout "$pdf" - 2>/dev/null | sed "s/ﬁ/fi/g; s/ﬂ/fl/g")"
 for titulo in "TORVESAPLUS — Manual de usuario" "La ventana principal" "Los filtros" "Reducciones y garantías" \
+              "El escrutador" "Garantías y premios" "Histórico de sorteos" "Impresión" "Draw history" "Printing" \
               "La ventana de proceso" "Bases y ficheros de apuestas" "La línea de órdenes" \
               "TORVESAPLUS — User manual" "The main window" "The filters" "Reductions and guarantees" \
               "The process window" "Bases and bet files" "The command line"; do
