@@ -15,9 +15,9 @@
 
 namespace {
 
-const std::vector<Sorteo>& Historia()
+const std::vector<SorteoHistorico>& Historia()
 {
-    static const std::vector<Sorteo> sorteos = LeerSorteos(QStringLiteral(TORVESA_SORTEOS), 1).sorteos;
+    static const std::vector<SorteoHistorico> sorteos = LeerSorteos(QStringLiteral(TORVESA_SORTEOS), 1).sorteos;
     return sorteos;
 }
 

@@ -65,7 +65,7 @@ int Ejecutar(Historico& h, int idioma)
         return kRechazo;
     }
     if (lectura.totalRechazadas > 0) Error(TextoRechazos(lectura, idioma));
-    const std::vector<Sorteo>& sorteos = lectura.sorteos;
+    const std::vector<SorteoHistorico>& sorteos = lectura.sorteos;
     std::size_t a = 0, b = sorteos.size();   // the range [a, b)
     while (a < sorteos.size() && desde && sorteos[a].fecha < desde) ++a;
     while (b > a && hasta && sorteos[b - 1].fecha > hasta) --b;
@@ -124,7 +124,7 @@ int Ejecutar(Historico& h, int idioma)
         return x->mejorClase != y->mejorClase ? x->mejorClase < y->mejorClase : x->sorteo > y->sorteo;
     });
     for (const SorteoDestacado* d : orden) {
-        const Sorteo& s = sorteos[static_cast<std::size_t>(d->sorteo)];
+        const SorteoHistorico& s = sorteos[static_cast<std::size_t>(d->sorteo)];
         const ClaseAciertos c = kOrdenClases[d->mejorClase];
         std::printf("destacado=%s;%02d %02d %02d %02d %02d+%02d %02d;%d+%d;%lld\n", qPrintable(TextoFecha(s.fecha)), s.numeros[0],
                     s.numeros[1], s.numeros[2], s.numeros[3], s.numeros[4], s.estrellas[0], s.estrellas[1], c.numeros, c.estrellas,

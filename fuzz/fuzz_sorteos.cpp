@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano)
     Exigir(r.totalRechazadas >= static_cast<int>(r.rechazadas.size()));
     Exigir(r.rechazadas.size() <= static_cast<size_t>(kMaximoRechazadas));
     for (size_t i = 0; i < r.sorteos.size(); ++i) {
-        const Sorteo& s = r.sorteos[i];
+        const SorteoHistorico& s = r.sorteos[i];
         Exigir(SorteoValido(s));
         Exigir(s.numeros[0] < s.numeros[1] && s.numeros[1] < s.numeros[2] && s.numeros[2] < s.numeros[3]
                && s.numeros[3] < s.numeros[4] && s.estrellas[0] < s.estrellas[1]);

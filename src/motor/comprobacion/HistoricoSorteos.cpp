@@ -122,7 +122,7 @@ struct IndicePorRango {
 };
 
 void BuscarMayores(const MatrizBytes& apuestas, const GruposEstrellas& grupos, const IndicePorRango& porRango,
-                   const Sorteo& sorteo,
+                   const SorteoHistorico& sorteo,
                    const std::array<int64_t, kClasesPremio>& cuentas, int maximo, SorteoDestacado& destacado)
 {
     std::array<bool, 51> enSorteo{};
@@ -174,14 +174,11 @@ void BuscarMayores(const MatrizBytes& apuestas, const GruposEstrellas& grupos, c
 
 int ClaseDeAciertos(int numeros, int estrellas)
 {
-    for (int c = 0; c < kClasesPremio; ++c)
-        if (kOrdenClases[static_cast<std::size_t>(c)].numeros == numeros
-            && kOrdenClases[static_cast<std::size_t>(c)].estrellas == estrellas)
-            return c;
-    return kClasesPremio - 1;
+    if (numeros < 0 || numeros > 5 || estrellas < 0 || estrellas > 2) return kClasesPremio - 1;
+    return OrdenCategoria(numeros, estrellas);
 }
 
-int NumerosAcertados(const uint8_t* apuesta, const Sorteo& sorteo)
+int NumerosAcertados(const uint8_t* apuesta, const SorteoHistorico& sorteo)
 {
     int aciertos = 0;
     for (int p = 0; p < 5; ++p)
@@ -193,7 +190,7 @@ int NumerosAcertados(const uint8_t* apuesta, const Sorteo& sorteo)
     return aciertos;
 }
 
-int EstrellasAcertadas(const uint8_t* apuesta, const Sorteo& sorteo)
+int EstrellasAcertadas(const uint8_t* apuesta, const SorteoHistorico& sorteo)
 {
     int aciertos = 0;
     for (int p = 5; p < 7; ++p)
@@ -202,7 +199,7 @@ int EstrellasAcertadas(const uint8_t* apuesta, const Sorteo& sorteo)
 }
 
 ResultadoComprobacionHistorico ComprobarHistorico(const MatrizBytes& apuestas, std::size_t filas,
-                                                  const std::vector<Sorteo>& sorteos, std::size_t desde,
+                                                  const std::vector<SorteoHistorico>& sorteos, std::size_t desde,
                                                   std::size_t hasta, const OpcionesComprobacionHistorico& opciones)
 {
     ResultadoComprobacionHistorico r;
@@ -320,7 +317,7 @@ int32_t EstadisticaSorteos::ParejaEstrellas(int a, int b) const
     return parejasEstrellas[static_cast<std::size_t>(a * 13 + b)];
 }
 
-EstadisticaSorteos CalcularEstadistica(const std::vector<Sorteo>& sorteos, std::size_t desde, std::size_t hasta)
+EstadisticaSorteos CalcularEstadistica(const std::vector<SorteoHistorico>& sorteos, std::size_t desde, std::size_t hasta)
 {
     EstadisticaSorteos e;
     if (sorteos.empty() || hasta < desde || desde >= sorteos.size()) return e;
@@ -330,7 +327,7 @@ EstadisticaSorteos CalcularEstadistica(const std::vector<Sorteo>& sorteos, std::
     e.ausenciaEstrellas.fill(e.sorteos);
     e.ausenciaNumeros[0] = e.ausenciaEstrellas[0] = 0;
     for (std::size_t d = desde; d <= hasta; ++d) {
-        const Sorteo& s = sorteos[d];
+        const SorteoHistorico& s = sorteos[d];
         const int32_t despues = static_cast<int32_t>(hasta - d);   // draws of the range after this one
         for (std::size_t i = 0; i < 5; ++i) {
             const uint8_t n = s.numeros[i];

@@ -19,37 +19,31 @@
 #include <cstdint>
 #include <vector>
 
+#include "motor/comprobacion/escrutinio.h"
 #include "motor/MatrizBytes.h"
 #include "motor/Progreso.h"
 
 // One past draw: its date as yyyymmdd (20040213), its five numbers ascending
 // and its two stars ascending.
-struct Sorteo {
+struct SorteoHistorico {
     int32_t fecha = 0;
     std::array<uint8_t, 5> numeros{};
     std::array<uint8_t, 2> estrellas{};
 
-    bool operator==(const Sorteo&) const = default;
+    bool operator==(const SorteoHistorico&) const = default;
 };
 
 // --- The result classes ------------------------------------------------------
 //
-// The 18 classes of a bet against a draw in the scrutiny's fixed order (5+2
-// first, 0+0 last); the first 13 are the classes that win a prize, the first
-// six the highest. NOTE: this order must stay the scrutiny's own
-// (`CategoriaPremio` of the scrutiny core); the two are one table.
-inline constexpr int kClasesPremio = 18;
-inline constexpr int kClasesConPremio = 13;
+// The 18 classes of a bet against a draw are the scrutiny's (escrutinio.h), in
+// its fixed order (5+2 first, 0+0 last); the first 13 are the classes that win
+// a prize, the first six the highest.
+inline constexpr int kClasesPremio = kNumCategoriasPremio;
+inline constexpr int kClasesConPremio = kCategoriasSobreSeparador;
 inline constexpr int kClasesMayores = 6;
 
-struct ClaseAciertos {
-    uint8_t numeros;
-    uint8_t estrellas;
-};
-inline constexpr std::array<ClaseAciertos, kClasesPremio> kOrdenClases{{
-    {5, 2}, {5, 1}, {5, 0}, {4, 2}, {4, 1}, {3, 2}, {4, 0}, {2, 2}, {3, 1},
-    {3, 0}, {1, 2}, {2, 1}, {2, 0}, {1, 1}, {1, 0}, {0, 2}, {0, 1}, {0, 0},
-}};
+using ClaseAciertos = CategoriaPremio;
+inline constexpr const std::array<CategoriaPremio, kNumCategoriasPremio>& kOrdenClases = kCategoriasPremio;
 
 // The position (0..17) of the class of `numeros` hits (0..5) and `estrellas` hits (0..2).
 int ClaseDeAciertos(int numeros, int estrellas);
@@ -57,8 +51,8 @@ int ClaseDeAciertos(int numeros, int estrellas);
 // Hits of one bet (7 positions: numbers 0..4, stars 5..6) against a draw,
 // exactly as the scrutiny counts them: a position counts when its value
 // equals one of the draw's values of the same kind.
-int NumerosAcertados(const uint8_t* apuesta, const Sorteo& sorteo);
-int EstrellasAcertadas(const uint8_t* apuesta, const Sorteo& sorteo);
+int NumerosAcertados(const uint8_t* apuesta, const SorteoHistorico& sorteo);
+int EstrellasAcertadas(const uint8_t* apuesta, const SorteoHistorico& sorteo);
 
 // --- Checking bets over a range of draws -----------------------------------------
 
@@ -102,7 +96,7 @@ struct ResultadoComprobacionHistorico {
 // numbers 1..50, stars 0..12, 0 for none) against the draws desde..hasta
 // (positions in `sorteos`, inclusive; an empty range when hasta < desde).
 ResultadoComprobacionHistorico ComprobarHistorico(const MatrizBytes& apuestas, std::size_t filas,
-                                                  const std::vector<Sorteo>& sorteos, std::size_t desde,
+                                                  const std::vector<SorteoHistorico>& sorteos, std::size_t desde,
                                                   std::size_t hasta,
                                                   const OpcionesComprobacionHistorico& opciones = {});
 
@@ -125,7 +119,7 @@ struct EstadisticaSorteos {
     int32_t ParejaEstrellas(int a, int b) const;
 };
 
-EstadisticaSorteos CalcularEstadistica(const std::vector<Sorteo>& sorteos, std::size_t desde, std::size_t hasta);
+EstadisticaSorteos CalcularEstadistica(const std::vector<SorteoHistorico>& sorteos, std::size_t desde, std::size_t hasta);
 
 // The `cuantos` numbers that came out most (mas = true) or least often over
 // the statistics' range, ties broken by the smaller number; ascending.

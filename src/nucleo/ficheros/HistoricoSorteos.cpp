@@ -202,7 +202,7 @@ std::optional<Columnas> LeerCabecera(const std::vector<QByteArray>& campos)
 
 // --- One line ----------------------------------------------------------------------
 
-std::optional<MotivoSorteo> LeerLinea(const std::vector<QByteArray>& campos, const Columnas& col, Sorteo& s)
+std::optional<MotivoSorteo> LeerLinea(const std::vector<QByteArray>& campos, const Columnas& col, SorteoHistorico& s)
 {
     if (static_cast<int>(campos.size()) < col.necesarias) return MotivoSorteo::FaltanCampos;
     s.fecha = LeerFecha(campos[static_cast<std::size_t>(col.fecha)]);
@@ -267,7 +267,7 @@ QString TextoFechaCorta(int32_t fecha, int /*idioma*/)
         .arg(fecha / 10000, 4, 10, QLatin1Char('0'));
 }
 
-bool SorteoValido(const Sorteo& s)
+bool SorteoValido(const SorteoHistorico& s)
 {
     if (FechaSorteo(s.fecha / 10000, s.fecha / 100 % 100, s.fecha % 100) == 0) return false;
     for (int i = 0; i < 5; ++i) {
@@ -285,7 +285,7 @@ LecturaSorteos LeerSorteos(QIODevice& dispositivo, int idioma)
 {
     LecturaSorteos r;
     struct Leido {
-        Sorteo sorteo;
+        SorteoHistorico sorteo;
         int linea;
     };
     std::vector<Leido> leidos;
@@ -339,7 +339,7 @@ LecturaSorteos LeerSorteos(QIODevice& dispositivo, int idioma)
         }
         const std::vector<QByteArray> campos = Campos(linea, separador);
         if (Vacia(campos)) continue;
-        Sorteo s;
+        SorteoHistorico s;
         if (const auto motivo = LeerLinea(campos, columnas, s)) rechazar(numero, *motivo);
         else leidos.push_back({s, numero});
     }
@@ -430,10 +430,10 @@ QString TextoRechazos(const LecturaSorteos& lectura, int idioma, int maximoLinea
     return lineas.join(QStringLiteral("\r\n"));
 }
 
-QByteArray TextoSorteos(const std::vector<Sorteo>& sorteos)
+QByteArray TextoSorteos(const std::vector<SorteoHistorico>& sorteos)
 {
     QByteArray texto = "fecha;n1;n2;n3;n4;n5;e1;e2\r\n";
-    for (const Sorteo& s : sorteos) {
+    for (const SorteoHistorico& s : sorteos) {
         texto += TextoFecha(s.fecha).toLatin1();
         for (uint8_t n : s.numeros) texto += ';' + QByteArray::number(n);
         for (uint8_t e : s.estrellas) texto += ';' + QByteArray::number(e);
@@ -442,13 +442,13 @@ QByteArray TextoSorteos(const std::vector<Sorteo>& sorteos)
     return texto;
 }
 
-bool AnadirSorteo(std::vector<Sorteo>& sorteos, const Sorteo& sorteo)
+bool AnadirSorteo(std::vector<SorteoHistorico>& sorteos, const SorteoHistorico& sorteo)
 {
-    Sorteo s = sorteo;
+    SorteoHistorico s = sorteo;
     std::sort(s.numeros.begin(), s.numeros.end());
     std::sort(s.estrellas.begin(), s.estrellas.end());
     const auto it = std::lower_bound(sorteos.begin(), sorteos.end(), s.fecha,
-                                     [](const Sorteo& a, int32_t fecha) { return a.fecha < fecha; });
+                                     [](const SorteoHistorico& a, int32_t fecha) { return a.fecha < fecha; });
     if (it != sorteos.end() && it->fecha == s.fecha) return *it == s;
     sorteos.insert(it, s);
     return true;
@@ -480,7 +480,7 @@ LecturaSorteos LeerSorteosPrograma(const QString& carpeta, int idioma)
     return LeerSorteos(ruta, idioma);
 }
 
-bool GuardarSorteosPrograma(const QString& carpeta, const std::vector<Sorteo>& sorteos, QString* error)
+bool GuardarSorteosPrograma(const QString& carpeta, const std::vector<SorteoHistorico>& sorteos, QString* error)
 {
     QDir().mkpath(carpeta);
     return GuardarFicheroSeguro(QDir(carpeta).filePath(QStringLiteral("sorteos.csv")), TextoSorteos(sorteos), error);

@@ -41,7 +41,7 @@ struct LineaRechazada {
 };
 
 struct LecturaSorteos {
-    std::vector<Sorteo> sorteos;          // sorted by date
+    std::vector<SorteoHistorico> sorteos;          // sorted by date
     std::vector<LineaRechazada> rechazadas;   // the first kMaximoRechazadas of them
     int totalRechazadas = 0;
     int repetidasIguales = 0;             // lines that repeated a draw already read
@@ -68,14 +68,14 @@ QString TextoRechazo(const LineaRechazada& rechazada, int idioma);
 QString TextoRechazos(const LecturaSorteos& lectura, int idioma, int maximoLineas = 20);
 
 // The draws in our layout (CR LF line ends).
-QByteArray TextoSorteos(const std::vector<Sorteo>& sorteos);
+QByteArray TextoSorteos(const std::vector<SorteoHistorico>& sorteos);
 
 // Adds a draw keeping the order by date. False (nothing changed) when its date
 // is already there with a different result; true (nothing changed) with the
 // same result.
-bool AnadirSorteo(std::vector<Sorteo>& sorteos, const Sorteo& sorteo);
+bool AnadirSorteo(std::vector<SorteoHistorico>& sorteos, const SorteoHistorico& sorteo);
 // True when the draw is five distinct numbers 1..50 and two distinct stars 1..12 and a real date.
-bool SorteoValido(const Sorteo& sorteo);
+bool SorteoValido(const SorteoHistorico& sorteo);
 
 // The date as yyyymmdd from its parts (0 when not a real date), and back as text.
 int32_t FechaSorteo(int anio, int mes, int dia);
@@ -96,4 +96,4 @@ QString RutaSorteosPrograma(const QString& carpeta, QString* error = nullptr);
 // be made gives message 30 with the system's description.
 LecturaSorteos LeerSorteosPrograma(const QString& carpeta, int idioma);
 // Replaces the program's copy with `sorteos` in our layout (safe save).
-bool GuardarSorteosPrograma(const QString& carpeta, const std::vector<Sorteo>& sorteos, QString* error = nullptr);
+bool GuardarSorteosPrograma(const QString& carpeta, const std::vector<SorteoHistorico>& sorteos, QString* error = nullptr);

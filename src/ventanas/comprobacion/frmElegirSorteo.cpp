@@ -14,7 +14,7 @@ namespace {
 QString T(int idioma, const char16_t* es, const char16_t* en) { return QString::fromUtf16(idioma == 1 ? es : en); }
 }  // namespace
 
-frmElegirSorteo::frmElegirSorteo(const std::vector<Sorteo>& sorteos, int idioma, QWidget* padre)
+frmElegirSorteo::frmElegirSorteo(const std::vector<SorteoHistorico>& sorteos, int idioma, QWidget* padre)
     : QDialog(padre), sorteos_(sorteos.rbegin(), sorteos.rend())
 {
     setObjectName(QStringLiteral("frmElegirSorteo"));
@@ -26,7 +26,7 @@ frmElegirSorteo::frmElegirSorteo(const std::vector<Sorteo>& sorteos, int idioma,
     lstSorteos_ = new QListWidget(this);
     lstSorteos_->setObjectName(QStringLiteral("lstSorteos"));
     lstSorteos_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    for (const Sorteo& s : sorteos_) lstSorteos_->addItem(TextoSorteo(s));
+    for (const SorteoHistorico& s : sorteos_) lstSorteos_->addItem(TextoSorteo(s));
     lstSorteos_->setMinimumSize(300, 320);
 
     cmdAceptar_ = new QPushButton(T(idioma, u"&Aceptar", u"&OK"), this);
@@ -52,14 +52,14 @@ frmElegirSorteo::frmElegirSorteo(const std::vector<Sorteo>& sorteos, int idioma,
     if (!sorteos_.empty()) lstSorteos_->setCurrentRow(0);
 }
 
-std::optional<Sorteo> frmElegirSorteo::SorteoElegido() const
+std::optional<SorteoHistorico> frmElegirSorteo::SorteoElegido() const
 {
     const int fila = lstSorteos_->currentRow();
     if (result() != QDialog::Accepted || fila < 0 || fila >= static_cast<int>(sorteos_.size())) return std::nullopt;
     return sorteos_[static_cast<std::size_t>(fila)];
 }
 
-QString frmElegirSorteo::TextoSorteo(const Sorteo& s)
+QString frmElegirSorteo::TextoSorteo(const SorteoHistorico& s)
 {
     QString texto = TextoFechaCorta(s.fecha, 1) + QStringLiteral("   ");
     for (uint8_t n : s.numeros) texto += QStringLiteral("%1 ").arg(n, 2, 10, QLatin1Char('0'));
@@ -67,7 +67,7 @@ QString frmElegirSorteo::TextoSorteo(const Sorteo& s)
     return texto;
 }
 
-std::optional<Sorteo> frmElegirSorteo::Elegir(QWidget* padre, int idioma, const QString& carpetaPrograma)
+std::optional<SorteoHistorico> frmElegirSorteo::Elegir(QWidget* padre, int idioma, const QString& carpetaPrograma)
 {
     const LecturaSorteos lectura = LeerSorteosPrograma(carpetaPrograma, idioma);
     if (!lectura.Correcta()) {

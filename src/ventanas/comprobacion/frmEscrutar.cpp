@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QRandomGenerator>
 #include <QShowEvent>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include <algorithm>
@@ -22,6 +23,9 @@
 #include "nucleo/informes/InformeEscrutinio.h"
 #include "ventanas/comprobacion/CeldaSorteo.h"
 #include "ventanas/comprobacion/ColoresEscrutinio.h"
+#include "ventanas/comprobacion/frmElegirSorteo.h"
+#include "ventanas/impresion/frmImprimir.h"
+#include "ventanas/impresion/frmImprimirInformePDF.h"
 #include "ventanas/comun/CajaMensaje.h"
 #include "ventanas/comun/Controles.h"
 #include "ventanas/comun/ControlesPendientes.h"
@@ -96,6 +100,26 @@ void frmEscrutar::Conectar()
         if (!Ocupada()) accept();
     });
     connect(boton("cmdVerBoletosPremiados"), &QAbstractButton::clicked, this, &frmEscrutar::VerBoletosPremiados);
+    // The bets under scrutiny on tickets (the ticket window's source 1) and as a detailed report.
+    connect(boton("cmdImprimir"), &QAbstractButton::clicked, this, [this] {
+        frmImprimir ventana(estado_, 1, *ApuestasEscrutar_, ApuestasATRATAR_, QString(), this);
+        ventana.exec();
+    });
+    connect(boton("cmdImprimirPDF"), &QAbstractButton::clicked, this, [this] {
+        frmImprimirInformePDF ventana(estado_, *ApuestasEscrutar_, ApuestasATRATAR_, this);
+        ventana.exec();
+    });
+    // A past draw from the history becomes the draw to check.
+    connect(boton("cmdSorteoHistorico"), &QAbstractButton::clicked, this, [this] {
+        const std::optional<SorteoHistorico> elegido = frmElegirSorteo::Elegir(
+            this, estado_.Idioma, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+        if (!elegido) return;
+        Sorteo sorteo{};
+        for (std::size_t i = 0; i < 5; ++i) sorteo[i] = elegido->numeros[i];
+        sorteo[5] = elegido->estrellas[0];
+        sorteo[6] = elegido->estrellas[1];
+        EstablecerSorteo(sorteo);
+    });
     connect(cmdDesdeFichero_, &QPushButton::clicked, this, &frmEscrutar::DesdeFichero);
     for (int i = 0; i < 2; ++i)
         connect(optModo_[i], &QRadioButton::clicked, this, [this, i] { CambiarModo(i); });
@@ -313,7 +337,7 @@ void frmEscrutar::HabilitarControles(bool h)
 {
     const bool modo1 = optModo_[1]->isChecked();
     for (const char* nombre : {"cmdAlazar", "cmdVolver", "cmdEscrutar", "cmdImprimir", "cmdImprimirPDF", "imgININumeros",
-                               "cmdVerBoletosPremiados"})
+                               "cmdVerBoletosPremiados", "cmdSorteoHistorico"})
         Habilitar(findChild<QWidget*>(QString::fromLatin1(nombre)), h);
     for (QWidget* w : std::initializer_list<QWidget*>{chkNumeros_, chkEstrellas_, txtIrBoleto_, txtPremios_, optModo_[1]})
         w->setEnabled(h);

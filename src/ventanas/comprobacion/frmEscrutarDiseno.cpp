@@ -97,8 +97,6 @@ void frmEscrutar::Construir()
     botones->addWidget(Boton(this, "cmdEscrutar", 110));
     auto* cmdImprimir = Boton(this, "cmdImprimir", 110);
     auto* cmdImprimirPDF = Boton(this, "cmdImprimirPDF", 110);
-    MarcarPendiente(cmdImprimir);
-    MarcarPendiente(cmdImprimirPDF);
     botones->addWidget(cmdImprimir);
     botones->addWidget(cmdImprimirPDF);
     botones->addSpacing(16);
@@ -158,6 +156,7 @@ QWidget* frmEscrutar::ConstruirSorteo()
     columnaEstrellas->addLayout(estrellas);
     columnaEstrellas->addStretch(1);
     columnaEstrellas->addWidget(Boton(panel, "cmdAlazar", 110), 0, Qt::AlignRight);
+    columnaEstrellas->addWidget(Boton(panel, "cmdSorteoHistorico", 110), 0, Qt::AlignRight);
 
     auto* columnaNumeros = new QVBoxLayout;
     columnaNumeros->addLayout(tituloNumeros);
@@ -297,6 +296,8 @@ void frmEscrutar::PonerTextos()
     pon("cmdImprimir", T(u"&Imprimir", u"Pr&int"), T(u"Imprime la combinación", u"Print tickets"));
     pon("cmdImprimirPDF", QStringLiteral("&PDF"),
         T(u"Imprime un informe de apuestas detallado", u"Print summary of tickets"));
+    pon("cmdSorteoHistorico", T(u"&Histórico ...", u"&History ..."),
+        T(u"Toma como sorteo uno del histórico de sorteos", u"Take a past draw from the draw history"));
     pon("cmdAlazar", T(u"&Al azar", u"&Random"),
         T(u"Genera automáticamente una combinación ganadora", u"Generate random winning numbers and lucky stars"));
     pon("lblTitNumerosGanadores", T(u"Números Ganadores", u"Winning Numbers"));

@@ -397,9 +397,9 @@ void frmHistoricoSorteos::RangoCambiado()
     if (!sorteos_.empty()) {
         const int32_t a = DeFecha(dtpDesde_->date()), b = DeFecha(dtpHasta_->date());
         const auto primero = std::lower_bound(sorteos_.begin(), sorteos_.end(), a,
-                                              [](const Sorteo& s, int32_t f) { return s.fecha < f; });
+                                              [](const SorteoHistorico& s, int32_t f) { return s.fecha < f; });
         const auto fin = std::upper_bound(sorteos_.begin(), sorteos_.end(), b,
-                                          [](int32_t f, const Sorteo& s) { return f < s.fecha; });
+                                          [](int32_t f, const SorteoHistorico& s) { return f < s.fecha; });
         if (primero < fin) {
             desde_ = static_cast<std::size_t>(primero - sorteos_.begin());
             hasta_ = static_cast<std::size_t>(fin - sorteos_.begin()) - 1;
@@ -520,14 +520,14 @@ void frmHistoricoSorteos::CargarFicheroSorteos()
                                      + QStringLiteral("\r\n") + TextoRechazos(lectura, contexto_.idioma));
 }
 
-bool frmHistoricoSorteos::AnadirSorteoDado(const Sorteo& sorteo)
+bool frmHistoricoSorteos::AnadirSorteoDado(const SorteoHistorico& sorteo)
 {
     if (!SorteoValido(sorteo)) {
         CajaMensaje::Error(this, T(u"ERROR: Un sorteo tiene 5 números distintos del 1 al 50 y 2 estrellas distintas del 1 al 12",
                                    u"ERROR: A draw has 5 different numbers 1 to 50 and 2 different stars 1 to 12"));
         return false;
     }
-    std::vector<Sorteo> nuevos = sorteos_;
+    std::vector<SorteoHistorico> nuevos = sorteos_;
     if (!AnadirSorteo(nuevos, sorteo)) {
         CajaMensaje::Error(this, T(u"ERROR: Ya hay un sorteo con esa fecha y otro resultado",
                                    u"ERROR: There is already a draw on that date with another result"));
@@ -573,7 +573,7 @@ void frmHistoricoSorteos::AnadirSorteoAMano()
     forma->addRow(T(u"Números + estrellas :", u"Numbers + stars :"), numeros);
     forma->addRow(botones);
     while (dialogo.exec() == QDialog::Accepted) {
-        Sorteo s;
+        SorteoHistorico s;
         s.fecha = DeFecha(fecha->date());
         for (int i = 0; i < 5; ++i) s.numeros[static_cast<std::size_t>(i)] = static_cast<uint8_t>(cajas[static_cast<std::size_t>(i)]->value());
         for (int i = 0; i < 2; ++i) s.estrellas[static_cast<std::size_t>(i)] = static_cast<uint8_t>(cajas[static_cast<std::size_t>(i) + 5]->value());
@@ -640,7 +640,7 @@ void frmHistoricoSorteos::Comprobar()
 
     resultado_.reset();
     Bloquear(true);
-    const std::vector<Sorteo> sorteos = sorteos_;
+    const std::vector<SorteoHistorico> sorteos = sorteos_;
     const std::size_t desde = desde_, hasta = hasta_;
     const QString ruta = fichero ? rutaApuestas_ : QString();
     const int idioma = contexto_.idioma;
@@ -712,7 +712,7 @@ void frmHistoricoSorteos::MostrarResultado()
     tblMejoresSorteos_->setRowCount(static_cast<int>(orden.size()));
     for (int fila = 0; fila < static_cast<int>(orden.size()); ++fila) {
         const SorteoDestacado& d = *orden[static_cast<std::size_t>(fila)];
-        const Sorteo& s = sorteos_[static_cast<std::size_t>(d.sorteo)];
+        const SorteoHistorico& s = sorteos_[static_cast<std::size_t>(d.sorteo)];
         QStringList lista;
         for (const AciertoMayor& a : d.apuestas)
             lista << TextoApuesta(apuestasComprobadas_->Fila(static_cast<std::size_t>(a.apuesta))) + QStringLiteral(" (")

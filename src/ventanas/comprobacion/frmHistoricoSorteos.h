@@ -54,7 +54,7 @@ public:
     explicit frmHistoricoSorteos(Contexto contexto, QWidget* padre = nullptr);
     ~frmHistoricoSorteos() override;
 
-    const std::vector<Sorteo>& Sorteos() const { return sorteos_; }
+    const std::vector<SorteoHistorico>& Sorteos() const { return sorteos_; }
     // The positions of the range's first and last draws (desde > hasta: empty).
     std::size_t Desde() const { return desde_; }
     std::size_t Hasta() const { return hasta_; }
@@ -76,7 +76,7 @@ public:
     void MarcarEnPrincipal(bool masFrecuentes);
     void GuardarPorcentajes();
     // Adds a draw typed by hand; false (with its message shown) when refused.
-    bool AnadirSorteoDado(const Sorteo& sorteo);
+    bool AnadirSorteoDado(const SorteoHistorico& sorteo);
 
 signals:
     // A check ended (shown, refused or failed).
@@ -101,7 +101,7 @@ private:
     void OrigenCambiado();
 
     Contexto contexto_;
-    std::vector<Sorteo> sorteos_;
+    std::vector<SorteoHistorico> sorteos_;
     std::size_t desde_ = 1, hasta_ = 0;
     EstadisticaSorteos estadistica_;
     std::optional<ResultadoComprobacionHistorico> resultado_;

@@ -152,8 +152,13 @@ void frmPrincipal::Conectar()
     connect(accion("menuGarantiasYPremios"), &QAction::triggered, this, &frmPrincipal::AbrirGarantias);
     // Utilities that work on bets of their own: each opens its window modally.
     connect(accion("menuAlgebra"), &QAction::triggered, this, [this] { frmAlgebra(estado_.Idioma, this).exec(); });
-    connect(accion("menuSistemasPropios"), &QAction::triggered, this, [this] { frmSistemasPropios(estado_.Idioma, this).exec(); });
-    connect(boton("imgSistemasPropios"), &QAbstractButton::clicked, this, [this] { frmSistemasPropios(estado_.Idioma, this).exec(); });
+    auto sistemasPropios = [this] {
+        frmSistemasPropios ventana(estado_.Idioma, this);
+        ventana.EstablecerEstado(&estado_);
+        ventana.exec();
+    };
+    connect(accion("menuSistemasPropios"), &QAction::triggered, this, sistemasPropios);
+    connect(boton("imgSistemasPropios"), &QAbstractButton::clicked, this, sistemasPropios);
     connect(accion("menuTratarEstrellas"), &QAction::triggered, this, [this] { frmTratarEstrellas(estado_.Idioma, this).exec(); });
 
     connect(trabajo_, &TrabajoLargo::progreso, this, &frmPrincipal::AlProgresar);

@@ -1,3 +1,4 @@
+#include "ventanas/impresion/frmImprimir.h"
 #include "ventanas/utilidades/frmSistemasPropios.h"
 
 #include <QCheckBox>
@@ -241,8 +242,7 @@ void frmSistemasPropios::Construir()
     cmdGuardar_->setToolTip(T(idioma_, u"Guarda las apuestas finales", u"Save target tickets ASCII mode"));
     cmdImprimir_ = Imagen("cmdImprimir", Icono::Imprimir, 28, this);
     cmdImprimir_->setToolTip(T(idioma_, u"Imprime las apuestas finales", u"Print target tickets"));
-    // Ticket printing is not part of the program yet.
-    MarcarPendiente(cmdImprimir_);
+    cmdImprimir_->setEnabled(false);   // until the window has a work state to print with
     cmdVolver_ = Nombrar(new QPushButton(T(idioma_, u"&Volver", u"&Back"), this), "cmdVolver");
     cmdVolver_->setAutoDefault(false);
     pie->addWidget(cmdVer_);
@@ -257,6 +257,12 @@ void frmSistemasPropios::Construir()
     connect(cmdDesdeFichero_, &QPushButton::clicked, this, &frmSistemasPropios::CargarOrigen);
     connect(cmdVer_, &QAbstractButton::clicked, this, &frmSistemasPropios::Ver);
     connect(cmdGuardar_, &QAbstractButton::clicked, this, &frmSistemasPropios::Guardar);
+    // The target bets on tickets: the ticket printing window's source 2.
+    connect(cmdImprimir_, &QAbstractButton::clicked, this, [this] {
+        if (estado_ == nullptr || Ocupada() || !PrepararApuestasDestino()) return;
+        frmImprimir ventana(*estado_, 2, apuestasDestino_, static_cast<int32_t>(apuestasDestino_.Filas()), QString(), this);
+        ventana.exec();
+    });
     connect(cmdVolver_, &QPushButton::clicked, this, &QDialog::accept);
 
     ReiniciarListas();
@@ -272,7 +278,7 @@ void frmSistemasPropios::Bloquear(bool bloquear)
                                                       txtPorcentajesEstrellas_, cmdAlazar_, cboNumeros_, cmdVer_,
                                                       cmdGuardar_, cmdVolver_})
         w->setEnabled(h);
-    Habilitar(cmdImprimir_, h);
+    cmdImprimir_->setEnabled(h && estado_ != nullptr);
     chkElegirOrden_->setEnabled(h && apuestasOrigen_.Filas() > 0);
     cmdAlazarOrden_->setEnabled(h && chkElegirOrden_->isChecked());
 }
@@ -529,6 +535,12 @@ bool frmSistemasPropios::PrepararApuestasDestino()
     }
     apuestasDestino_ = std::move(*destino);
     return true;
+}
+
+void frmSistemasPropios::EstablecerEstado(EstadoTrabajo* estado)
+{
+    estado_ = estado;
+    cmdImprimir_->setEnabled(estado_ != nullptr && !Ocupada());
 }
 
 void frmSistemasPropios::Ver()

@@ -30,10 +30,15 @@ class PanelEspera;
 class Rejilla;
 }  // namespace utilidades
 
+struct EstadoTrabajo;
+
 class frmSistemasPropios : public QDialog {
     Q_OBJECT
 public:
     explicit frmSistemasPropios(int idioma, QWidget* padre = nullptr);
+    // The work state the ticket printing window reads (print settings, price); without it the
+    // print command stays disabled.
+    void EstablecerEstado(EstadoTrabajo* estado);
     ~frmSistemasPropios() override;
 
     // False as soon as a selected target number or star has the first item of
@@ -78,6 +83,7 @@ private:
     int idioma_;
     MatrizBytes apuestasOrigen_{7};
     MatrizBytes apuestasDestino_{7};
+    EstadoTrabajo* estado_ = nullptr;
     MatrizBytes anterior_{7};
     QString nombreAnterior_, rutaAnterior_;
     bool actualizando_ = false;   // list changes made by the code are not checked

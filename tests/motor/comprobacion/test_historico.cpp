@@ -20,7 +20,7 @@ struct Referencia {
     std::vector<SorteoDestacado> destacados;
 };
 
-Referencia ReferenciaLiteral(const MatrizBytes& apuestas, const std::vector<Sorteo>& sorteos, std::size_t desde,
+Referencia ReferenciaLiteral(const MatrizBytes& apuestas, const std::vector<SorteoHistorico>& sorteos, std::size_t desde,
                              std::size_t hasta)
 {
     Referencia r;
@@ -57,9 +57,9 @@ Referencia ReferenciaLiteral(const MatrizBytes& apuestas, const std::vector<Sort
     return r;
 }
 
-Sorteo SorteoAlAzar(std::mt19937& g, int32_t fecha)
+SorteoHistorico SorteoAlAzar(std::mt19937& g, int32_t fecha)
 {
-    Sorteo s;
+    SorteoHistorico s;
     s.fecha = fecha;
     std::vector<uint8_t> v(50);
     std::iota(v.begin(), v.end(), 1);
@@ -76,13 +76,13 @@ Sorteo SorteoAlAzar(std::mt19937& g, int32_t fecha)
 // Random bets; some are copies of a draw or share four or three of its
 // numbers, so that the high classes occur. Stars include 0 (bets without
 // stars) and repeated values.
-MatrizBytes ApuestasAlAzar(std::mt19937& g, int cuantas, const std::vector<Sorteo>& sorteos)
+MatrizBytes ApuestasAlAzar(std::mt19937& g, int cuantas, const std::vector<SorteoHistorico>& sorteos)
 {
     MatrizBytes m(7);
     std::uniform_int_distribution<int> estrella(0, 12), cual(0, static_cast<int>(sorteos.size()) - 1), tipo(0, 5);
     for (int i = 0; i < cuantas; ++i) {
         std::set<int> numeros;
-        const Sorteo& base = sorteos[static_cast<std::size_t>(cual(g))];
+        const SorteoHistorico& base = sorteos[static_cast<std::size_t>(cual(g))];
         const int t = tipo(g);
         const int deSorteo = t == 0 ? 5 : t == 1 ? 4 : t == 2 ? 3 : 0;
         for (int k = 0; k < deSorteo; ++k) numeros.insert(base.numeros[static_cast<std::size_t>(k)]);
@@ -103,14 +103,14 @@ MatrizBytes ApuestasAlAzar(std::mt19937& g, int cuantas, const std::vector<Sorte
     return m;
 }
 
-std::vector<Sorteo> HistoriaAlAzar(std::mt19937& g, int cuantos)
+std::vector<SorteoHistorico> HistoriaAlAzar(std::mt19937& g, int cuantos)
 {
-    std::vector<Sorteo> v;
+    std::vector<SorteoHistorico> v;
     for (int i = 0; i < cuantos; ++i) v.push_back(SorteoAlAzar(g, 20040101 + i));
     return v;
 }
 
-void CompararConReferencia(const MatrizBytes& apuestas, const std::vector<Sorteo>& sorteos, std::size_t desde,
+void CompararConReferencia(const MatrizBytes& apuestas, const std::vector<SorteoHistorico>& sorteos, std::size_t desde,
                            std::size_t hasta)
 {
     OpcionesComprobacionHistorico opciones;
@@ -167,7 +167,7 @@ TEST(ComprobarHistorico, IgualQueApuestaPorSorteoEnCasosAlAzar)
     };
     for (const Caso c : {Caso{1, 1}, Caso{12, 40}, Caso{60, 500}, Caso{200, 3000}, Caso{30, 20000}}) {
         SCOPED_TRACE(testing::Message() << c.sorteos << " draws, " << c.apuestas << " bets");
-        const std::vector<Sorteo> sorteos = HistoriaAlAzar(g, c.sorteos);
+        const std::vector<SorteoHistorico> sorteos = HistoriaAlAzar(g, c.sorteos);
         const MatrizBytes apuestas = ApuestasAlAzar(g, c.apuestas, sorteos);
         std::uniform_int_distribution<int> pos(0, c.sorteos - 1);
         std::size_t a = static_cast<std::size_t>(pos(g)), b = static_cast<std::size_t>(pos(g));
@@ -179,7 +179,7 @@ TEST(ComprobarHistorico, IgualQueApuestaPorSorteoEnCasosAlAzar)
 
 TEST(ComprobarHistorico, ApuestasRepetidasYSinEstrellas)
 {
-    const std::vector<Sorteo> sorteos{{20250131, {1, 23, 32, 42, 47}, {4, 11}}, {20250128, {2, 7, 28, 43, 46}, {5, 12}}};
+    const std::vector<SorteoHistorico> sorteos{{20250131, {1, 23, 32, 42, 47}, {4, 11}}, {20250128, {2, 7, 28, 43, 46}, {5, 12}}};
     MatrizBytes apuestas(7);
     const uint8_t filas[][7] = {
         {1, 23, 32, 42, 47, 4, 11},   // 5+2 in draw 0
@@ -202,7 +202,7 @@ TEST(ComprobarHistorico, ApuestasRepetidasYSinEstrellas)
 
 TEST(ComprobarHistorico, ListaLimitadaYCuentaEntera)
 {
-    const std::vector<Sorteo> sorteos{{20040213, {16, 29, 32, 36, 41}, {7, 9}}};
+    const std::vector<SorteoHistorico> sorteos{{20040213, {16, 29, 32, 36, 41}, {7, 9}}};
     MatrizBytes apuestas(7);
     for (int x = 1; x <= 50; ++x) {
         if (x == 16 || x == 29 || x == 32 || x == 36 || x == 41) continue;
@@ -223,7 +223,7 @@ TEST(ComprobarHistorico, ListaLimitadaYCuentaEntera)
 
 TEST(ComprobarHistorico, FilasNoValidasYRangoVacio)
 {
-    const std::vector<Sorteo> sorteos{{20040213, {16, 29, 32, 36, 41}, {7, 9}}};
+    const std::vector<SorteoHistorico> sorteos{{20040213, {16, 29, 32, 36, 41}, {7, 9}}};
     MatrizBytes malas(7);
     const uint8_t desordenada[7] = {5, 4, 6, 7, 8, 1, 2};
     malas.AnadirFila(desordenada);
@@ -245,7 +245,7 @@ TEST(ComprobarHistorico, FilasNoValidasYRangoVacio)
 TEST(ComprobarHistorico, DetenerSinResultado)
 {
     std::mt19937 g(7);
-    const std::vector<Sorteo> sorteos = HistoriaAlAzar(g, 10);
+    const std::vector<SorteoHistorico> sorteos = HistoriaAlAzar(g, 10);
     const MatrizBytes apuestas = ApuestasAlAzar(g, 100, sorteos);
     OpcionesComprobacionHistorico opciones;
     opciones.progreso = [](const Progreso&) { return false; };
@@ -257,7 +257,7 @@ TEST(ComprobarHistorico, DetenerSinResultado)
 // A hand-made history of four draws.
 TEST(EstadisticaSorteos, FrecuenciasAusenciasYParejas)
 {
-    const std::vector<Sorteo> h{
+    const std::vector<SorteoHistorico> h{
         {20240102, {1, 2, 3, 4, 5}, {1, 2}},
         {20240105, {1, 10, 20, 30, 40}, {1, 3}},
         {20240109, {2, 10, 21, 31, 41}, {2, 3}},

@@ -23,8 +23,8 @@ LecturaSorteos Leer(const QByteArray& texto, int idioma = 1)
     return LeerSorteos(b, idioma);
 }
 
-const Sorteo kPrimero{20040213, {16, 29, 32, 36, 41}, {7, 9}};
-const Sorteo kSegundo{20040220, {7, 13, 39, 47, 50}, {2, 5}};
+const SorteoHistorico kPrimero{20040213, {16, 29, 32, 36, 41}, {7, 9}};
+const SorteoHistorico kSegundo{20040220, {7, 13, 39, 47, 50}, {2, 5}};
 
 }  // namespace
 
@@ -38,10 +38,10 @@ TEST(LeerSorteos, ElHistoricoQueAcompanaAlProgramaSeLeeEntero)
     EXPECT_EQ(r.totalRechazadas, 0);
     ASSERT_EQ(r.sorteos.size(), 1812u);
     EXPECT_EQ(r.sorteos.front(), kPrimero);
-    EXPECT_EQ(r.sorteos.back(), (Sorteo{20250131, {1, 23, 32, 42, 47}, {4, 11}}));
+    EXPECT_EQ(r.sorteos.back(), (SorteoHistorico{20250131, {1, 23, 32, 42, 47}, {4, 11}}));
     EXPECT_TRUE(std::is_sorted(r.sorteos.begin(), r.sorteos.end(),
-                               [](const Sorteo& a, const Sorteo& b) { return a.fecha < b.fecha; }));
-    for (const Sorteo& s : r.sorteos) ASSERT_TRUE(SorteoValido(s)) << s.fecha;
+                               [](const SorteoHistorico& a, const SorteoHistorico& b) { return a.fecha < b.fecha; }));
+    for (const SorteoHistorico& s : r.sorteos) ASSERT_TRUE(SorteoValido(s)) << s.fecha;
 }
 
 // Each accepted layout gives the same two draws.
@@ -162,25 +162,25 @@ TEST(LeerSorteos, LineaDemasiadoLargaSeRechazaSinPerderLasDemas)
 
 TEST(EscribirSorteos, IdaYVueltaYAnadirUnSorteo)
 {
-    std::vector<Sorteo> v{kPrimero, kSegundo};
+    std::vector<SorteoHistorico> v{kPrimero, kSegundo};
     const LecturaSorteos r = Leer(TextoSorteos(v));
     ASSERT_TRUE(r.Correcta());
     EXPECT_EQ(r.sorteos, v);
     EXPECT_TRUE(TextoSorteos(v).startsWith("fecha;n1;n2;n3;n4;n5;e1;e2\r\n2004-02-13;16;29;32;36;41;7;9\r\n"));
 
     // A draw by hand goes in date order, its numbers sorted.
-    EXPECT_TRUE(AnadirSorteo(v, Sorteo{20040217, {5, 4, 3, 2, 1}, {12, 1}}));
+    EXPECT_TRUE(AnadirSorteo(v, SorteoHistorico{20040217, {5, 4, 3, 2, 1}, {12, 1}}));
     ASSERT_EQ(v.size(), 3u);
-    EXPECT_EQ(v[1], (Sorteo{20040217, {1, 2, 3, 4, 5}, {1, 12}}));
+    EXPECT_EQ(v[1], (SorteoHistorico{20040217, {1, 2, 3, 4, 5}, {1, 12}}));
     // Its date again: the same result changes nothing, another one is refused.
-    EXPECT_TRUE(AnadirSorteo(v, Sorteo{20040217, {1, 2, 3, 4, 5}, {1, 12}}));
-    EXPECT_FALSE(AnadirSorteo(v, Sorteo{20040217, {1, 2, 3, 4, 6}, {1, 12}}));
+    EXPECT_TRUE(AnadirSorteo(v, SorteoHistorico{20040217, {1, 2, 3, 4, 5}, {1, 12}}));
+    EXPECT_FALSE(AnadirSorteo(v, SorteoHistorico{20040217, {1, 2, 3, 4, 6}, {1, 12}}));
     EXPECT_EQ(v.size(), 3u);
 
     EXPECT_TRUE(SorteoValido(kPrimero));
-    EXPECT_FALSE(SorteoValido(Sorteo{20040230, {1, 2, 3, 4, 5}, {1, 2}}));
-    EXPECT_FALSE(SorteoValido(Sorteo{20040213, {1, 2, 3, 4, 4}, {1, 2}}));
-    EXPECT_FALSE(SorteoValido(Sorteo{20040213, {1, 2, 3, 4, 5}, {2, 2}}));
+    EXPECT_FALSE(SorteoValido(SorteoHistorico{20040230, {1, 2, 3, 4, 5}, {1, 2}}));
+    EXPECT_FALSE(SorteoValido(SorteoHistorico{20040213, {1, 2, 3, 4, 4}, {1, 2}}));
+    EXPECT_FALSE(SorteoValido(SorteoHistorico{20040213, {1, 2, 3, 4, 5}, {2, 2}}));
     EXPECT_EQ(TextoFechaCorta(20040213, 1), QStringLiteral("13/02/2004"));
 }
 
@@ -208,7 +208,7 @@ TEST(PorcentajesDelHistorico, IdaYVueltaPorElLectorDelFiltro)
 {
     QFile recurso(QString::fromLatin1(kRecursoSorteos));
     ASSERT_TRUE(recurso.open(QIODevice::ReadOnly));
-    const std::vector<Sorteo> sorteos = LeerSorteos(recurso, 1).sorteos;
+    const std::vector<SorteoHistorico> sorteos = LeerSorteos(recurso, 1).sorteos;
     const EstadisticaSorteos e = CalcularEstadistica(sorteos, 0, sorteos.size() - 1);
     int total = 0;
     for (int n = 1; n <= 50; ++n) total += e.frecuenciaNumeros[static_cast<std::size_t>(n)];

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -32,7 +33,10 @@
 #include "nucleo/informes/FicheroInforme.h"
 #include "nucleo/informes/InformeEscrutinio.h"
 #include "ventanas/comprobacion/CeldaSorteo.h"
+#include "ventanas/comprobacion/frmElegirSorteo.h"
 #include "ventanas/comprobacion/frmEscrutar.h"
+#include "ventanas/impresion/frmImprimir.h"
+#include "ventanas/impresion/frmImprimirInformePDF.h"
 #include "ventanas/comun/ControlesPendientes.h"
 #include "ventanas/comun/frmVisorInforme.h"
 #include "ventanas/ficheros/DialogoFichero.h"
@@ -178,10 +182,10 @@ private slots:
             QCOMPARE(Resumen().first(), es ? QStringLiteral("Boletos : 3") : QStringLiteral("Tickets/5 : 3"));
             QCOMPARE(Etiqueta(QStringLiteral("lblNumeroBoleto"))->text(),
                      es ? QStringLiteral("Boleto : 1") : QStringLiteral("Tickets/5 : 1"));
-            // The print commands wait for the printing windows.
-            for (const char* n : {"cmdImprimir", "cmdImprimirPDF"}) {
-                QVERIFY(EsPendiente(W(n)));
-                QVERIFY(!W(n)->isEnabled());
+            // The print commands and the draw from the history are available.
+            for (const char* n : {"cmdImprimir", "cmdImprimirPDF", "cmdSorteoHistorico"}) {
+                QVERIFY(!EsPendiente(W(n)));
+                QVERIFY(W(n)->isEnabled());
             }
             // A close from the frame is refused; "Volver" closes.
             QVERIFY(!ventana_->close());
@@ -497,6 +501,52 @@ private slots:
         const QString escrito = QString::fromUtf8(f.readAll());
         QCOMPARE(escrito, TextoResumenPremios(12, 2.5, ventana_->Resultado().categorias, 1) + QStringLiteral("\r\n"));
         visor->close();
+    }
+
+    void imprimirYSorteoDelHistorico()
+    {
+        DoceApuestas();
+        Abrir(12);
+        // The ticket window prints the bets under scrutiny as its source 1; the report shows them too.
+        int origen = -1;
+        int32_t imprimir = -1, mostrar = -1;
+        QTimer::singleShot(0, [&] {
+            if (auto* v = qobject_cast<frmImprimir*>(QApplication::activeModalWidget())) {
+                origen = v->publicFormOrigen();
+                imprimir = v->publicApuestasImprimir();
+                v->done(QDialog::Rejected);
+            }
+        });
+        Pulsar(ventana_.get(), QStringLiteral("cmdImprimir"));
+        QCOMPARE(origen, 1);
+        QCOMPARE(imprimir, 12);
+        QTimer::singleShot(0, [&] {
+            if (auto* v = qobject_cast<frmImprimirInformePDF*>(QApplication::activeModalWidget())) {
+                mostrar = v->publicApuestasMostrar();
+                v->done(QDialog::Rejected);
+            }
+        });
+        Pulsar(ventana_.get(), QStringLiteral("cmdImprimirPDF"));
+        QCOMPARE(mostrar, 12);
+
+        // The newest past draw of the shipped history (31/01/2025: 1 23 32 42 47 + 4 11) becomes the
+        // draw to check, and the scrutiny runs against it.
+        QSignalSpy fin(ventana_.get(), &frmEscrutar::escrutinioTerminado);
+        QString elegido;
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<frmElegirSorteo*>(QApplication::activeModalWidget());
+            if (!d) return;
+            auto* lista = Control<QListWidget>(d, QStringLiteral("lstSorteos"));
+            lista->setCurrentRow(0);
+            elegido = lista->currentItem()->text();
+            Pulsar(d, QStringLiteral("cmdAceptar"));
+        });
+        Pulsar(ventana_.get(), QStringLiteral("cmdSorteoHistorico"));
+        QVERIFY2(elegido.startsWith(QStringLiteral("31/01/2025")), qPrintable(elegido));
+        QVERIFY(fin.count() == 1 || fin.wait(kEspera));
+        QCOMPARE(NumerosMarcados(), (std::set<int>{1, 23, 32, 42, 47}));
+        QVERIFY(Estrella(4)->Marcado() && Estrella(11)->Marcado());
+        QCOMPARE(estado_->CombinacionGanadora, (std::array<uint8_t, 7>{1, 23, 32, 42, 47, 4, 11}));
     }
 
     void ventanaPrincipalAbreAmbasVentanas()

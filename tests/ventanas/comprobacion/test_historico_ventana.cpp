@@ -53,7 +53,7 @@ bool Escribir(const QString& ruta, const QByteArray& datos)
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(datos) == datos.size();
 }
 
-std::vector<Sorteo> HistoricoEntero()
+std::vector<SorteoHistorico> HistoricoEntero()
 {
     QFile f(QString::fromLatin1(kRecursoSorteos));
     f.open(QIODevice::ReadOnly);
@@ -154,7 +154,7 @@ private slots:
         QVERIFY(Control<QRadioButton>(v.get(), QStringLiteral("optOrigen_0"))->isChecked());
         Comprobar(v.get());
         QVERIFY(v->Resultado().has_value());
-        const std::vector<Sorteo> h = HistoricoEntero();
+        const std::vector<SorteoHistorico> h = HistoricoEntero();
         const ResultadoComprobacionHistorico directo = ComprobarHistorico(finales_, finales_.Filas(), h, 0, h.size() - 1);
         QCOMPARE(v->Resultado()->clases, directo.clases);
         // 13 prize classes, "-" for none; 5+2 once.
@@ -224,7 +224,7 @@ private slots:
         // January 2025: 9 draws (Tuesdays and Fridays from the 3rd to the 31st).
         QCOMPARE(v->Hasta() - v->Desde() + 1, std::size_t{9});
         QCOMPARE(Control<QLabel>(v.get(), QStringLiteral("lblSorteosRango"))->text(), QStringLiteral("9 sorteos en el intervalo"));
-        const std::vector<Sorteo> h = HistoricoEntero();
+        const std::vector<SorteoHistorico> h = HistoricoEntero();
         const EstadisticaSorteos e = CalcularEstadistica(h, h.size() - 9, h.size() - 1);
         QCOMPARE(v->Estadistica().frecuenciaNumeros, e.frecuenciaNumeros);
         QCOMPARE(v->Estadistica().ausenciaEstrellas, e.ausenciaEstrellas);
@@ -353,15 +353,15 @@ private slots:
     void anadeUnSorteoAMano()
     {
         auto v = Abrir();
-        const Sorteo nuevo{20250204, {33, 4, 15, 20, 41}, {8, 2}};
+        const SorteoHistorico nuevo{20250204, {33, 4, 15, 20, 41}, {8, 2}};
         QVERIFY(v->AnadirSorteoDado(nuevo));
         QCOMPARE(v->Sorteos().size(), std::size_t{1813});
-        QCOMPARE(v->Sorteos().back(), (Sorteo{20250204, {4, 15, 20, 33, 41}, {2, 8}}));
+        QCOMPARE(v->Sorteos().back(), (SorteoHistorico{20250204, {4, 15, 20, 33, 41}, {2, 8}}));
         QCOMPARE(LeerSorteosPrograma(Carpeta(), 1).sorteos.size(), std::size_t{1813});
         QVERIFY(buzon_->mensajes.isEmpty());
         // Refused: the same date with another result, a repeated number; nothing changes.
-        QVERIFY(!v->AnadirSorteoDado(Sorteo{20250204, {1, 2, 3, 4, 5}, {1, 2}}));
-        QVERIFY(!v->AnadirSorteoDado(Sorteo{20250207, {1, 2, 3, 4, 4}, {1, 2}}));
+        QVERIFY(!v->AnadirSorteoDado(SorteoHistorico{20250204, {1, 2, 3, 4, 5}, {1, 2}}));
+        QVERIFY(!v->AnadirSorteoDado(SorteoHistorico{20250207, {1, 2, 3, 4, 4}, {1, 2}}));
         QCOMPARE(buzon_->mensajes.size(), 2);
         QCOMPARE(LeerSorteosPrograma(Carpeta(), 1).sorteos.size(), std::size_t{1813});
 
@@ -378,12 +378,12 @@ private slots:
         });
         Pulsar(v.get(), QStringLiteral("cmdAnadirSorteo"));
         QCOMPARE(v->Sorteos().size(), std::size_t{1814});
-        QCOMPARE(v->Sorteos().back(), (Sorteo{20250207, {9, 10, 11, 12, 50}, {1, 12}}));
+        QCOMPARE(v->Sorteos().back(), (SorteoHistorico{20250207, {9, 10, 11, 12, 50}, {1, 12}}));
     }
 
     void eligeUnSorteoPasado()
     {
-        const std::vector<Sorteo> h = HistoricoEntero();
+        const std::vector<SorteoHistorico> h = HistoricoEntero();
         frmElegirSorteo d(h, 2);
         auto* lista = Control<QListWidget>(&d, QStringLiteral("lstSorteos"));
         QCOMPARE(lista->count(), 1812);
@@ -391,7 +391,7 @@ private slots:
         lista->setCurrentRow(1);
         QTimer::singleShot(0, &d, [&d] { Pulsar(&d, QStringLiteral("cmdAceptar")); });
         d.exec();
-        QCOMPARE(d.SorteoElegido(), std::optional<Sorteo>(h[h.size() - 2]));
+        QCOMPARE(d.SorteoElegido(), std::optional<SorteoHistorico>(h[h.size() - 2]));
 
         frmElegirSorteo otro(h, 1);
         QTimer::singleShot(0, &otro, [&otro] { Pulsar(&otro, QStringLiteral("cmdVolver")); });

@@ -21,11 +21,13 @@
 #include <memory>
 
 #include "Ayudas.h"
+#include "motor/EstadoTrabajo.h"
 #include "nucleo/Mensaje.h"
 #include "ventanas/comun/Controles.h"
 #include "ventanas/comun/frmVisorInforme.h"
 #include "ventanas/ficheros/DialogoFichero.h"
 #include "ventanas/ficheros/frmOpcionesGuardar.h"
+#include "ventanas/impresion/frmImprimir.h"
 #include "ventanas/utilidades/frmAlgebra.h"
 #include "ventanas/utilidades/frmSistemasPropios.h"
 #include "ventanas/utilidades/frmTratarEstrellas.h"
@@ -304,8 +306,25 @@ private slots:
         Pulsar(&v, QStringLiteral("cmdGuardar"));
         QVERIFY(fin.wait(kEspera));
         QCOMPARE(Leer(ruta), QByteArray("11 12 13 14 15*05 09\r\n16 17 18 19 20*05 09\r\n11 13 15 17 19*05 09\r\n12 14 16 18 20*05 09\r\n"));
-        // Printing stays pending.
+        // Without a work state there is nothing to print with; with one, the ticket window gets the
+        // target bets as its source 2.
         QVERIFY(!Control<QWidget>(&v, QStringLiteral("cmdImprimir"))->isEnabled());
+        EstadoTrabajo estado;
+        v.EstablecerEstado(&estado);
+        QVERIFY(Control<QWidget>(&v, QStringLiteral("cmdImprimir"))->isEnabled());
+        int origen = -1;
+        int32_t imprimir = -1;
+        QTimer::singleShot(0, [&] {
+            if (auto* w = qobject_cast<frmImprimir*>(QApplication::activeModalWidget())) {
+                origen = w->publicFormOrigen();
+                imprimir = w->publicApuestasImprimir();
+                w->done(QDialog::Rejected);
+            }
+        });
+        Pulsar(&v, QStringLiteral("cmdImprimir"));
+        QCOMPARE(origen, 2);
+        QCOMPARE(imprimir, 4);
+        v.EstablecerEstado(nullptr);
 
         // A broken file keeps the source.
         buzon_->mensajes.clear();
