@@ -8,9 +8,11 @@
 // of reach beyond what the target allows. A move takes a random uncovered
 // conditioned bet u, brings in a random conditioned bet c within reach of u,
 // and drops the bet whose loss (the conditioned bets only it covers) is the
-// smallest among a few drawn at random; a move that makes the cost worse is
-// kept with the probability exp(-worse / temperature) (simulated annealing,
-// the temperature falling cycle by cycle and raised again when it is low).
+// smallest among a few drawn at random (half of the moves draw them among the
+// chosen bets within reach of c); a move that makes the cost worse is kept
+// with the probability exp(-worse / temperature) (simulated annealing: the
+// first pass is cold, then the temperature falls cycle by cycle and is raised
+// again when it is low, less so on large neighbourhoods).
 // When the cost reaches 0 the b bets are published as a new cover, the bet
 // with the smallest loss is dropped and the search goes on with b - 1.
 //

@@ -18,32 +18,16 @@
 #include "motor/filtros/ConfiguracionFiltros.h"
 #include "motor/reduccion/profundo.h"
 #include "motor/reduccion/reduccion.h"
+#include "ayudas_reduccion.h"
 #include "oraculo_reduccion.h"
 
 namespace {
 
 using oraculo::Apuesta;
 using oraculo::Traza;
+using ayudas::Condicionado;
+using ayudas::CubiertasPor;
 
-// n marked numbers spread over 1..50, developed; `quitar` percent of the bets
-// removed by a fixed rule, as a filter would.
-EstadoTrabajo Condicionado(int n, int quitar = 0)
-{
-    EstadoTrabajo e;
-    std::vector<uint8_t> numeros;
-    for (int i = 0; i < n; ++i) numeros.push_back(static_cast<uint8_t>((7 * i) % 50 + 1));
-    CargarNumerosMarcados(e, numeros);
-    MatrizBytes todas;
-    DesarrollarCombinacion(5, n, todas);
-    e.ApuestasCondicionadas = MatrizBytes(5);
-    for (std::size_t r = 0; r < todas.Filas(); ++r) {
-        const uint32_t h = static_cast<uint32_t>(IndiceApuesta(todas.Fila(r))) * 2654435761u;
-        if (quitar > 0 && static_cast<int>((h >> 16) % 100) < quitar) continue;
-        e.ApuestasCondicionadas.AnadirFila(todas.Fila(r));
-    }
-    e.SinEliminadas = quitar == 0;
-    return e;
-}
 
 struct Ejecucion {
     Traza traza;
@@ -82,36 +66,7 @@ OpcionesReduccion Opciones(int tipo, int metodo)
     return o;
 }
 
-int Comunes(const Apuesta& a, const Apuesta& b)
-{
-    int c = 0;
-    for (uint8_t x : a)
-        for (uint8_t y : b) c += x == y;
-    return c;
-}
 
-// Conditioned bets within reach of some chosen bet, by comparing every pair;
-// also fails the test when a chosen bet is not conditioned or is repeated.
-int64_t CubiertasPor(const EstadoTrabajo& e, int tipo, const std::vector<Apuesta>& apuestas)
-{
-    std::vector<Apuesta> condicionadas;
-    for (std::size_t r = 0; r < e.ApuestasCondicionadas.Filas(); ++r) {
-        Apuesta a;
-        for (int p = 0; p < 5; ++p) a[p] = e.NumerosMarcados[e.ApuestasCondicionadas(r, p) - 1u];
-        condicionadas.push_back(a);
-    }
-    const std::set<Apuesta> todas(condicionadas.begin(), condicionadas.end());
-    std::set<Apuesta> vistas;
-    for (const auto& a : apuestas) {
-        EXPECT_TRUE(todas.count(a)) << "a chosen bet is not a conditioned bet";
-        EXPECT_TRUE(vistas.insert(a).second) << "a chosen bet is repeated";
-    }
-    const int minimo = tipo == 3 ? 2 : 5 - tipo;
-    int64_t cubiertas = 0;
-    for (const auto& c : condicionadas)
-        cubiertas += std::any_of(apuestas.begin(), apuestas.end(), [&](const Apuesta& a) { return Comunes(a, c) >= minimo; });
-    return cubiertas;
-}
 
 // --- Every published cover --------------------------------------------------
 

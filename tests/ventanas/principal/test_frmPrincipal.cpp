@@ -645,11 +645,12 @@ private slots:
         QCOMPARE(metodo->count(), 3);
         QCOMPARE(metodo->itemText(2), QStringLiteral("Profundo"));
         QVERIFY(metodo->itemData(2, Qt::ToolTipRole).toString().contains(QStringLiteral("hasta que se detiene")));
-        Pulsar(ventana_.get(), QStringLiteral("imgInglaterra"));
+        ventana_->CambiarIdioma(2);
         QCOMPARE(metodo->itemText(2), QStringLiteral("Deep"));
         QVERIFY(metodo->itemData(2, Qt::ToolTipRole).toString().contains(QStringLiteral("until it is stopped")));
         QCOMPARE(metodo->itemText(1), QStringLiteral("Optimus"));
-        Pulsar(ventana_.get(), QStringLiteral("imgEspana"));
+        ventana_->CambiarIdioma(1);
+        QCOMPARE(metodo->itemText(2), QStringLiteral("Profundo"));
 
         // 12 numbers "4 (n-1)", cycles off: it searches on past the first
         // cover, publishing smaller ones, until the stop control is used.
