@@ -21,6 +21,7 @@
 #include "ventanas/comun/FiltroTeclaCaja.h"
 #include "ventanas/comun/IconosPintados.h"
 #include "ventanas/principal/frmPrincipal.h"
+#include "ventanas/principal/frmPrincipalTextos.h"
 
 namespace {
 
@@ -342,6 +343,7 @@ QWidget* frmPrincipal::ConstruirOpciones()
     for (const char* t : {"5 (n)", "4 (n-1)", "3 (n-2)", "2 (n-3)"}) cboTipoReduccion_->addItem(QString::fromLatin1(t));
     cboMetodo_ = Nombrar(new QComboBox(panel), "cboMetodo");
     for (const char* t : {"Fast", "Optimus"}) cboMetodo_->addItem(QString::fromLatin1(t));
+    cboMetodo_->addItem(TextoMetodoProfundo(1));   // its text and tool tip follow the language
     cboTipoReduccionEstrellas_ = Nombrar(new QComboBox(panel), "cboTipoReduccionEstrellas");
     for (const char* t : {"2 (n)", "1 (n-1)", "Random", "Secuential"})
         cboTipoReduccionEstrellas_->addItem(QString::fromLatin1(t));
