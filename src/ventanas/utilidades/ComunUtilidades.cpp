@@ -98,23 +98,11 @@ void MostrarContadores(int marcados, int idioma, QLabel* lblTipoCombinacion, QLa
     lblApuestasIniciales->setText(FormatoCuenta(NumeroCombinaciones(marcados, 5)) + T(idioma, u" Apuestas", u" Tickets"));
 }
 
-QString FiltroApuestas(int idioma)
-{
-    return T(idioma, u"Ficheros de Apuestas (*.TXT)|*.TXT|Ficheros de Apuestas (*.ASC)|*.ASC|Todos los archivos (*.*)|*.*|",
-             u"Files (*.TXT)|*.TXT|Files (*.ASC)|*.ASC|All Files (*.*)|*.*|");
-}
-
 bool GuardarApuestasDialogo(QWidget* ventana, int idioma, const MatrizBytes& apuestas, const QString& titulo)
 {
     frmOpcionesGuardar opciones(idioma, ventana);
     opciones.exec();
-    RegistroDialogoFichero& r = DialogoFichero();
-    r.propietario = ventana;
-    r.filtro = FiltroApuestas(idioma);
-    r.indiceFiltro = 1;
-    r.nombreFichero.clear();
-    r.titulo = titulo;
-    r.variosFicheros = false;
+    PrepararDialogo(ventana, FiltroApuestas(idioma), titulo);
     QString ruta = GuardarFicheroDialogo();
     if (ruta.isEmpty()) return false;
     if (!NombreDeRuta(ruta).contains(QLatin1Char('.'))) ruta += QStringLiteral(".txt");

@@ -68,8 +68,6 @@ std::vector<uint8_t> Marcados(const std::vector<CeldaMarca*>& celdas);
 // "n Números" / "n Numbers" and "C(n, 5) Apuestas" / "... Tickets" (grouped).
 void MostrarContadores(int marcados, int idioma, QLabel* lblTipoCombinacion, QLabel* lblApuestasIniciales);
 
-// The file dialogs' filter list of bet files.
-QString FiltroApuestas(int idioma);
 
 // Asks for the layout (save options) and a file name, then saves the bets
 // through the safe save (message 7 with the failure when it fails). False

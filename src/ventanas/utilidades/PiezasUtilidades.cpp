@@ -25,8 +25,6 @@
 
 namespace utilidades {
 
-QString T(int idioma, const char16_t* es, const char16_t* en) { return QString::fromUtf16(idioma == 1 ? es : en); }
-
 QString Indice(const char* nombre, int indice) { return QString::fromLatin1(nombre) + u'_' + QString::number(indice); }
 
 QLabel* Titulo(const char* nombre, QWidget* padre)
@@ -157,30 +155,13 @@ QString TextoCuentaEstrellas(int n, int idioma) { return QString::number(n) + T(
 
 namespace {
 
-QString FiltroApuestas(int idioma)
-{
-    return T(idioma, u"Ficheros de Apuestas (*.TXT)|*.TXT|Ficheros de Apuestas (*.ASC)|*.ASC|Todos los archivos (*.*)|*.*|",
-             u"Files (*.TXT)|*.TXT|Files (*.ASC)|*.ASC|All Files (*.*)|*.*|");
-}
-
-void PrepararDialogo(QWidget* propietario, int idioma, const QString& titulo)
-{
-    RegistroDialogoFichero& r = DialogoFichero();
-    r.propietario = propietario;
-    r.filtro = FiltroApuestas(idioma);
-    r.indiceFiltro = 1;
-    r.nombreFichero.clear();
-    r.titulo = titulo;
-    r.variosFicheros = false;
-}
-
 constexpr std::size_t kMaxLineasVisor = 100000;
 
 }  // namespace
 
 QString PedirFicheroApuestas(QWidget* propietario, int idioma, const QString& titulo)
 {
-    PrepararDialogo(propietario, idioma, titulo);
+    PrepararDialogo(propietario, FiltroApuestas(idioma), titulo);
     return AbrirFicheroDialogo();
 }
 
@@ -256,7 +237,7 @@ QString PedirRutaGuardado(QWidget* propietario, int idioma, const QString& titul
 {
     frmOpcionesGuardar opciones(idioma, propietario);
     opciones.exec();
-    PrepararDialogo(propietario, idioma, titulo);
+    PrepararDialogo(propietario, FiltroApuestas(idioma), titulo);
     QString ruta = GuardarFicheroDialogo();
     if (!ruta.isEmpty() && !NombreDeRuta(ruta).contains(QLatin1Char('.'))) ruta += QStringLiteral(".txt");
     return ruta;

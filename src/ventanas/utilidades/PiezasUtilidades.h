@@ -20,6 +20,7 @@
 #include "motor/MatrizBytes.h"
 #include "nucleo/ficheros/modImportar.h"
 #include "ventanas/comun/IconosPintados.h"
+#include "ventanas/utilidades/ComunUtilidades.h"
 
 class CeldaMarca;
 class ImagenBoton;
@@ -36,7 +37,6 @@ inline const QColor kRojoClaro(255, 192, 192);   // target marks of own systems 
 inline const QColor kAzulOscuro(0, 0, 192);      // text of cells not highlighted
 inline const QColor kMarino(0, 0, 128);          // titles
 
-QString T(int idioma, const char16_t* es, const char16_t* en);
 // "name_index", the name of element `indice` of a control array.
 QString Indice(const char* nombre, int indice);
 template <typename W>

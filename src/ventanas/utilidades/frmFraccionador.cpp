@@ -188,13 +188,7 @@ void frmFraccionador::Bloquear(bool bloqueado)
 void frmFraccionador::Cargar()
 {
     if (trabajo_->EnMarcha()) return;
-    RegistroDialogoFichero& r = DialogoFichero();
-    r.propietario = this;
-    r.filtro = utilidades::FiltroApuestas(idioma_);
-    r.indiceFiltro = 1;
-    r.nombreFichero.clear();
-    r.titulo = T(idioma_, u"Abrir Sistema", u"Open System");
-    r.variosFicheros = false;
+    PrepararDialogo(this, FiltroApuestas(idioma_), T(idioma_, u"Abrir Sistema", u"Open System"));
     const QString ruta = AbrirFicheroDialogo();
     if (ruta.isEmpty()) return;
 

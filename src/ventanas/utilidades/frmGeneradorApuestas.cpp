@@ -25,10 +25,6 @@
 using utilidades::Nombrado;
 using utilidades::T;
 
-namespace {
-
-}  // namespace
-
 frmGeneradorApuestas::frmGeneradorApuestas(int idioma, QWidget* padre) : QDialog(padre), idioma_(idioma)
 {
     setObjectName(QStringLiteral("frmGeneradorApuestas"));

@@ -23,10 +23,6 @@
 using utilidades::Nombrado;
 using utilidades::T;
 
-namespace {
-
-}  // namespace
-
 frmTsiM::frmTsiM(int idioma, QWidget* padre) : QDialog(padre), idioma_(idioma)
 {
     setObjectName(QStringLiteral("frmTsiM"));
