@@ -3,7 +3,10 @@
 // and the best cover after a time budget, beside the best known C(v, 5, t)
 // from a table "v,k,t,best_known_size,lower_bound,...".
 //
-//     tsim_disenos TABLA.csv [SEGUNDOS=60]
+//     tsim_disenos TABLA.csv [SEGUNDOS=60] [profundo] [V...]
+//
+// With "profundo" the deep search runs after the first cycle instead of the
+// shuffled cycles; numbers after it pick the values of v (default 10 12 15 20).
 //
 // The budget is processor time of this program, so that a shared machine
 // gives the search the same work as an idle one would; the wall time is
@@ -17,6 +20,7 @@
 #include <sstream>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "motor/utilidades/tsim.h"
 
@@ -64,14 +68,19 @@ int main(int argc, char** argv)
     }
     const auto tabla = LeerTabla(argv[1]);
     const double segundos = argc > 2 ? std::atof(argv[2]) : 60.0;
+    const bool profundo = argc > 3 && std::string(argv[3]) == "profundo";
+    std::vector<int> valores;
+    for (int i = profundo ? 4 : 3; i < argc; ++i) valores.push_back(std::atoi(argv[i]));
+    if (valores.empty()) valores = {10, 12, 15, 20};
     std::printf("%-4s %-7s %8s %8s %8s %8s %10s %8s %8s\n", "v", "T si M", "ciclo1", "mejor", "conocido", "cota",
                 "ciclos", "cpu_s", "pared_s");
-    for (int v : {10, 12, 15, 20}) {
+    for (int v : valores) {
         for (int t : {3, 4}) {
             OpcionesTsiM o;
             for (int n = 1; n <= v; ++n) o.numeros.push_back(static_cast<uint8_t>(n));
             o.t = t;
             o.m = t;
+            o.profundo = profundo;
             long primero = 0;
             const double cpu0 = Proceso();
             const double pared0 = Pared();

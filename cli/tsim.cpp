@@ -18,6 +18,11 @@ them the search goes on in cycles until the limit (or Ctrl+C) and keeps the
 smallest cover found. T = M = 5 never gives a cover smaller than every bet, so
 it needs a limit.
 
+--metodo 2 (deep): after the first cover, a local search for smaller covers
+with the same guarantee that goes on until --ciclos, --segundos or Ctrl+C ends
+it; without either it runs for 10 seconds (said on standard error). Methods 0
+and 1 are the shuffled cycles above.
+
 Standard output (or FILE): the best cover, one bet per line with the stars 1
 and 2, "01 02 03 04 05 01 02". Standard error: mejor= (its bets, 0 when none)
 and ciclos= (the cycles that reached their end).
@@ -32,6 +37,7 @@ struct Tsim {
     std::optional<int64_t> ciclos;
     std::optional<double> segundos;
     bool aleatorio = false;
+    int metodo = 1;
     std::optional<std::string> salida;
 };
 
@@ -45,6 +51,7 @@ int Ejecutar(const Tsim& a, int idioma)
     o.m = a.m;
     o.aleatorio = a.aleatorio;
     o.ciclosActivos = a.ciclos.has_value() || a.segundos.has_value();
+    o.profundo = a.metodo == 2;
     if (o.m < o.t) {
         Error(Mensaje(74, idioma));
         return kRechazo;
@@ -55,11 +62,17 @@ int Ejecutar(const Tsim& a, int idioma)
     }
     if (o.t == 5 && o.m == 5 && !o.ciclosActivos)
         throw ErrorArgumentos{"5 si 5 never records a cover: give --ciclos or --segundos"};
+    std::optional<double> segundos = a.segundos;
+    if (o.profundo && !o.ciclosActivos) {
+        segundos = 10.0;
+        std::fputs("torvesa: the deep search goes on until it is stopped: running for 10 seconds (see --ciclos, "
+                   "--segundos)\n", stderr);
+    }
 
     const auto inicio = std::chrono::steady_clock::now();
     const auto tiempoAgotado = [&] {
-        return a.segundos &&
-               std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count() >= *a.segundos;
+        return segundos &&
+               std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count() >= *segundos;
     };
     EventosReduccion ev;
     ev.progreso = [&](const Progreso&) { return !gInterrumpido.load() && !tiempoAgotado(); };
@@ -91,6 +104,8 @@ EjecutarSubcomando Preparar(CLI::App& app)
     app.add_option("--m", a->m, "the condition M (1..5)")->required()->check(CLI::Range(1, 5));
     app.add_option("--ciclos", a->ciclos, "cycles on; stop after N cycles")->check(CLI::Range(int64_t{1}, int64_t{INT32_MAX}))->type_name("N");
     app.add_option("--segundos", a->segundos, "cycles on; stop after S seconds")->type_name("S");
+    app.add_option("--metodo", a->metodo, "0 or 1: shuffled cycles (default); 2: deep search after the first cover")
+        ->check(CLI::Range(0, 2))->type_name("N");
     app.add_flag("--aleatorio", a->aleatorio, "shuffles seeded from the clock (runs do not repeat)");
     app.add_option("--salida", a->salida, "write the bets to FILE instead of standard output")->type_name("FILE");
     app.footer(kPie);

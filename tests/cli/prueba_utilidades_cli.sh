@@ -27,8 +27,25 @@ contiene "ERROR: IMPOSIBLE REDUCIR (T > M)" err "tsim T > M message"
 run tsim --numeros 1,2,3,4 --t 4 --m 4
 espera_rc 1 "tsim 4 numbers"
 contiene "AVISO: DEBE SELECCIONAR MINIMO 5 NUMEROS" err "tsim 4 numbers message"
+# tsim --metodo 2: the deep search reaches the 29 bets known for 12 numbers, 3 if 3 (the first
+# cycle gives more), repeats, and without limits runs for 10 seconds (five numbers: one bet, at once).
+run tsim --numeros 1,2,3,4,5,6,7,8,9,10,11,12 --t 3 --m 3 --ciclos 1
+primera=$(wc -l <"$tmp/out")
+run tsim --numeros 1,2,3,4,5,6,7,8,9,10,11,12 --t 3 --m 3 --metodo 2 --ciclos 300
+espera_rc 0 "tsim --metodo 2"
+contiene "mejor=29" err "tsim --metodo 2 reaches 29 bets"
+[ "$primera" -gt 29 ] && [ "$(sort -u "$tmp/out" | wc -l)" -eq 29 ] && ok || mal "tsim --metodo 2: 29 different bets, fewer than the first cycle's"
+cp "$tmp/out" "$tmp/profundo"
+run tsim --numeros 1,2,3,4,5,6,7,8,9,10,11,12 --t 3 --m 3 --metodo 2 --ciclos 300
+cmp -s "$tmp/out" "$tmp/profundo" && ok || mal "tsim --metodo 2 repeats without --aleatorio"
+run tsim --numeros 1,2,3,4,5 --t 2 --m 3 --metodo 2
+espera_rc 0 "tsim --metodo 2 without limits"
+contiene "running for 10 seconds" err "tsim --metodo 2 says it runs for 10 seconds"
+contiene "mejor=1" err "tsim --metodo 2 five numbers: one bet"
+
 for m in "--numeros 1,2,3,4,5 --t 5 --m 5" "--numeros 1,2,3,4,51 --t 4 --m 4" "--numeros 1,2,3,4,5 --t 6 --m 4" \
-         "--numeros 1,2,3,4,5 --t 4" "--numeros 1,2,3,4,5 --t 4 --m 4 --ciclos 0"; do
+         "--numeros 1,2,3,4,5 --t 4" "--numeros 1,2,3,4,5 --t 4 --m 4 --ciclos 0" \
+         "--numeros 1,2,3,4,5 --t 4 --m 4 --metodo 3"; do
     run tsim $m
     espera_rc 2 "tsim bad arguments '$m'"
 done

@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "motor/combinatoria.h"
+#include "motor/utilidades/tsimProfundo.h"
+#include "motor/utilidades/tsimRecorrido.h"
 
 namespace {
 
@@ -13,96 +15,29 @@ namespace {
 // count stays away from a multiple of 50.
 constexpr int kCandidatasEntreAvisos = 4096;
 
-// The covered flags are kept by the colex rank of each M-subset of positions
-// 0..a-1: sum over its ascending elements s_0 < ... < s_{M-1} of C(s_i, i+1).
-// Which bijection numbers the flags is irrelevant to the result; this one lets
-// the rank grow element by element while the subsets are enumerated.
-//
-// Marks, for one bet, every uncovered M-subset that shares at least T
-// positions with it, visiting only those subsets: a depth-first walk over the
-// positions that picks a position of the bet whenever the T still missing
-// leave no room for another, so every leaf it reaches is a subset it covers.
+// Marks, for one bet, every uncovered M-subset it covers (by colex rank).
 class MarcadorCobertura {
 public:
-    MarcadorCobertura(int a, int t, int m, uint8_t* cubiertas) : a_(a), t_(t), m_(m), cub_(cubiertas)
-    {
-        const auto& c = detalle::kTablas.c;
-        for (int x = 0; x < a_; ++x) {
-            for (int i = 0; i <= 5; ++i) binomial_[i][x] = c[static_cast<std::size_t>(x)][static_cast<std::size_t>(i)];
-        }
-    }
+    MarcadorCobertura(int a, int t, int m, uint8_t* cubiertas) : recorrido_(a, t, m), cub_(cubiertas) {}
 
     // `posiciones`: np ascending positions 0..a-1 (np 0..5). Returns how many
     // M-subsets it covered that were not covered before (and marks them).
     int64_t Marcar(const uint8_t* posiciones, int np)
     {
-        np_ = np;
-        std::fill(std::begin(enApuesta_), std::end(enApuesta_), uint8_t{0});
-        for (int j = 0; j < np; ++j) {
-            apuesta_[j] = posiciones[j];
-            enApuesta_[posiciones[j]] = 1;
-        }
-        // restantes_[x]: positions of the bet at x or later.
-        int cuenta = 0;
-        for (int x = a_; x >= 0; --x) {
-            if (x < a_ && enApuesta_[x]) ++cuenta;
-            restantes_[x] = cuenta;
-        }
-        nuevas_ = 0;
-        if (np_ >= t_) Nivel(0, 0, 0, 0);
-        return nuevas_;
+        int64_t nuevas = 0;
+        recorrido_.Recorrer(posiciones, np, [&](int32_t rango) {
+            uint8_t& f = cub_[rango];
+            if (f == 0) {
+                f = 1;
+                ++nuevas;
+            }
+        });
+        return nuevas;
     }
 
 private:
-    void Probar(int32_t rango)
-    {
-        uint8_t& f = cub_[rango];
-        if (f == 0) {
-            f = 1;
-            ++nuevas_;
-        }
-    }
-
-    // Level i (0-based) picks the i-th element from positions >= desde, with
-    // `aciertos` positions of the bet picked so far and `base` the partial rank.
-    void Nivel(int i, int desde, int aciertos, int32_t base)
-    {
-        const int porElegir = m_ - i;           // this element and the ones after it
-        const int faltan = t_ - aciertos;       // positions of the bet still needed
-        const int32_t* b = binomial_[i + 1];
-        if (porElegir == 1) {
-            if (faltan >= 1) {
-                for (int j = 0; j < np_; ++j)
-                    if (apuesta_[j] >= desde) Probar(base + b[apuesta_[j]]);
-            } else {
-                for (int x = desde; x < a_; ++x) Probar(base + b[x]);
-            }
-            return;
-        }
-        if (faltan >= porElegir) {
-            // Every element left must come from the bet.
-            for (int j = 0; j < np_; ++j) {
-                const int p = apuesta_[j];
-                if (p < desde) continue;
-                if (restantes_[p] < porElegir) break;
-                Nivel(i + 1, p + 1, aciertos + 1, base + b[p]);
-            }
-            return;
-        }
-        for (int x = desde; x <= a_ - porElegir; ++x) {
-            if (restantes_[x] < faltan) break;   // not enough of the bet left from here on
-            Nivel(i + 1, x + 1, aciertos + enApuesta_[x], base + b[x]);
-        }
-    }
-
-    int a_, t_, m_;
+    RecorridoTsiM recorrido_;
     uint8_t* cub_;
-    int32_t binomial_[6][50]{};   // C(x, i)
-    uint8_t apuesta_[5]{};
-    int np_ = 0;
-    uint8_t enApuesta_[50]{};
-    int restantes_[51]{};
-    int64_t nuevas_ = 0;
 };
 
 void ComprobarParametros(const std::vector<uint8_t>& numeros, int t, int m)
@@ -172,6 +107,7 @@ ResultadoTsiM ReducirTsiM(const OpcionesTsiM& opciones, const EventosReduccion& 
     MarcadorCobertura marcador(a, t, m, cubiertas.data());
     int32_t mejorTamano = n;
     int32_t ciclo = 0;
+    MatrizBytes inicial(5);   // the first cover in positions, for the deep search
 
     Progreso aviso;
     aviso.fase = FaseProgreso::Ciclo;
@@ -228,7 +164,14 @@ ResultadoTsiM ReducirTsiM(const OpcionesTsiM& opciones, const EventosReduccion& 
                 }
                 r.cicloMejor = ciclo + 1;
                 if (eventos.publicado) eventos.publicado(l, ciclo + 1, r.mejor);
-                if (!opciones.ciclosActivos) terminar = true;
+                if (opciones.profundo) {
+                    inicial.Redimensionar(static_cast<std::size_t>(l));
+                    for (int32_t e = 0; e < l; ++e)
+                        std::copy_n(candidatas.Fila(static_cast<std::size_t>(elegidas[static_cast<std::size_t>(e)])), 5,
+                                    inicial.Fila(static_cast<std::size_t>(e)));
+                } else if (!opciones.ciclosActivos) {
+                    terminar = true;
+                }
                 break;
             }
         }
@@ -237,6 +180,11 @@ ResultadoTsiM ReducirTsiM(const OpcionesTsiM& opciones, const EventosReduccion& 
         r.ciclos = ciclo;
         if (eventos.cicloTerminado && !eventos.cicloTerminado(ciclo)) {
             r.detenido = true;
+            break;
+        }
+        if (inicial.Filas() > 0) {
+            const auto semilla = static_cast<uint64_t>(generador.Entero(int64_t{1} << 52));
+            BuscarTsiMProfundo(numeros, t, m, inicial, semilla, eventos, r);
             break;
         }
     }
@@ -260,13 +208,14 @@ int64_t SubconjuntosSinCubrir(const std::vector<uint8_t>& numeros, int t, int m,
     int64_t cubiertasTotal = 0;
     for (std::size_t b = 0; b < apuestas.Filas(); ++b) {
         const uint8_t* f = apuestas.Fila(b);
+        // The bet's distinct marked numbers as positions, ascending.
+        bool enApuesta[kMaxNumero] = {};
+        for (int q = 0; q < 5; ++q)
+            if (f[q] >= 1 && f[q] <= kMaxNumero && posicion[f[q]] >= 0) enApuesta[posicion[f[q]]] = true;
         uint8_t p[5];
         int np = 0;
-        for (int q = 0; q < 5; ++q) {
-            if (f[q] >= 1 && f[q] <= kMaxNumero && posicion[f[q]] >= 0) p[np++] = static_cast<uint8_t>(posicion[f[q]]);
-        }
-        std::sort(p, p + np);
-        np = static_cast<int>(std::unique(p, p + np) - p);
+        for (int x = 0; x < a; ++x)
+            if (enApuesta[x]) p[np++] = static_cast<uint8_t>(x);
         cubiertasTotal += marcador.Marcar(p, np);
     }
     return n - cubiertasTotal;

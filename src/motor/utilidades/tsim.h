@@ -21,6 +21,10 @@
 //
 // With cycles off the search ends at its first recorded cover; with cycles on
 // (or when nothing can be recorded) it ends only when an event asks it to stop.
+// With `profundo` the first recorded cover (cycle 1) is the start of the deep
+// search, a local search for smaller covers that runs, whatever the cycles
+// option says, until an event asks it to stop (or a cover has one bet); its
+// covers are published and recorded as the cycles' are, its cycles counted on.
 // The events may be called from a worker thread.
 
 #include <cstdint>
@@ -36,6 +40,7 @@ struct OpcionesTsiM {
     int m = 4;                      // condition M, 1..5
     bool ciclosActivos = true;      // keep searching after the first cover
     bool aleatorio = false;         // shuffles seeded from the clock instead of the fixed seed
+    bool profundo = false;          // after the first cover, the deep search (tsimProfundo.h)
 };
 
 enum class EstadoTsiM {

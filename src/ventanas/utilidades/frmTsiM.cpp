@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <mutex>
+
 #include "motor/utilidades/tsim.h"
 #include "nucleo/Mensaje.h"
 #include "ventanas/comun/CajaMensaje.h"
@@ -82,6 +84,16 @@ frmTsiM::frmTsiM(int idioma, QWidget* padre) : QDialog(padre), idioma_(idioma)
     marcas->addSpacing(16);
     marcas->addWidget(chkAleatorio_);
     marcas->addWidget(Nombrado(new QLabel(T(idioma, u"Aleatorio", u"Random"), this), "lblTitAleatorio"));
+    marcas->addSpacing(16);
+    chkProfundo_ = Nombrado(new QCheckBox(this), "chkProfundo");
+    auto* lblTitProfundo = Nombrado(new QLabel(T(idioma, u"Profundo", u"Deep"), this), "lblTitProfundo");
+    const QString ayudaProfundo =
+        T(idioma, u"Tras la primera cobertura busca otras más pequeñas con la misma garantía hasta que se detiene",
+          u"After the first cover it searches for smaller ones with the same guarantee until it is stopped");
+    chkProfundo_->setToolTip(ayudaProfundo);
+    lblTitProfundo->setToolTip(ayudaProfundo);
+    marcas->addWidget(chkProfundo_);
+    marcas->addWidget(lblTitProfundo);
     marcas->addStretch(1);
     opciones->addLayout(marcas, 4, 0, 1, 2);
 
@@ -198,7 +210,7 @@ void frmTsiM::Bloquear(bool bloqueado)
 {
     for (QWidget* w : std::initializer_list<QWidget*>{cboTipoReduccion_, cboM_, cmdReducir_, cmdGuardarASCII_,
                                                       cmdVerBlocNotas_, cmdVolver_, imgALLNumeros_, imgININumeros_,
-                                                      chkActivarCiclos_, chkAleatorio_})
+                                                      chkActivarCiclos_, chkAleatorio_, chkProfundo_})
         w->setEnabled(!bloqueado);
     for (CeldaMarca* c : lblNumero_) c->setEnabled(!bloqueado);
 }
@@ -220,6 +232,7 @@ void frmTsiM::Reducir()
     }
     o.ciclosActivos = chkActivarCiclos_->isChecked();
     o.aleatorio = chkAleatorio_->isChecked();
+    o.profundo = chkProfundo_->isChecked();
 
     lbltituloProgress_->setText(T(idioma_, u"Reduciendo ...", u"Covering ..."));
     Bloquear(true);
@@ -234,10 +247,29 @@ void frmTsiM::Reducir()
     trabajo_->Iniciar([this, trabajo, contador, o] {
         EventosReduccion ev;
         ev.progreso = trabajo->Callback();
-        ev.publicado = [this, trabajo](int32_t cuenta, int32_t, const MatrizBytes& apuestas) {
-            trabajo->EnHiloVentana([this, cuenta, apuestas] {
-                apuestasMejorReduccion_ = apuestas;
-                txtMejorReduccion_->setText(QString::number(cuenta));
+        // The deep search can publish faster than the window shows: the work
+        // keeps only the latest cover and queues at most one hand-over.
+        struct Ultima {
+            std::mutex cerrojo;
+            MatrizBytes apuestas{5};
+            int32_t cuenta = 0;
+            bool pendiente = false;
+        };
+        auto ultima = std::make_shared<Ultima>();
+        ev.publicado = [this, trabajo, ultima](int32_t cuenta, int32_t, const MatrizBytes& apuestas) {
+            {
+                std::lock_guard<std::mutex> cerrojo(ultima->cerrojo);
+                ultima->apuestas = apuestas;
+                ultima->cuenta = cuenta;
+                if (ultima->pendiente) return;
+                ultima->pendiente = true;
+            }
+            trabajo->EnHiloVentana([this, ultima] {
+                std::lock_guard<std::mutex> cerrojo(ultima->cerrojo);
+                apuestasMejorReduccion_ = std::move(ultima->apuestas);
+                ultima->apuestas = MatrizBytes(5);
+                txtMejorReduccion_->setText(QString::number(ultima->cuenta));
+                ultima->pendiente = false;
             });
         };
         // Cycles can be very short: the counter is read with the progress, never queued per cycle.

@@ -1,7 +1,8 @@
 #pragma once
 // The T-if-M reducer window: the player marks numbers, picks the guarantee T
 // and the condition M, and the window searches, in cycles on a worker thread,
-// for a small set of bets that holds T of any M marked numbers drawn. The
+// for a small set of bets that holds T of any M marked numbers drawn (with
+// "Profundo", a local search for smaller covers after the first one). The
 // best cover survives further searches and is released when the window closes.
 
 #include <QDialog>
@@ -64,6 +65,7 @@ private:
     QLineEdit* txtMejorReduccion_ = nullptr;
     QCheckBox* chkActivarCiclos_ = nullptr;
     QCheckBox* chkAleatorio_ = nullptr;
+    QCheckBox* chkProfundo_ = nullptr;
     QPushButton* cmdReducir_ = nullptr;
     QPushButton* cmdGuardarASCII_ = nullptr;
     QPushButton* cmdVerBlocNotas_ = nullptr;

@@ -142,6 +142,9 @@ private slots:
             QCOMPARE(TextoDe(&w, "lblApuestasIniciales"), es ? QStringLiteral("0 Apuestas") : QStringLiteral("0 Tickets"));
             QVERIFY(Control<QCheckBox>(&w, QStringLiteral("chkActivarCiclos"))->isChecked());
             QVERIFY(!Control<QCheckBox>(&w, QStringLiteral("chkAleatorio"))->isChecked());
+            QVERIFY(!Control<QCheckBox>(&w, QStringLiteral("chkProfundo"))->isChecked());
+            QCOMPARE(TextoDe(&w, "lblTitProfundo"), es ? QStringLiteral("Profundo") : QStringLiteral("Deep"));
+            QVERIFY(Control<QWidget>(&w, QStringLiteral("chkProfundo"))->toolTip().contains(es ? QStringLiteral("hasta que se detiene") : QStringLiteral("until it is stopped")));
             QCOMPARE(TextoDe(&w, "cmdReducir"), es ? QStringLiteral("&Reducir") : QStringLiteral("&Cover"));
             QCOMPARE(TextoDe(&w, "lblTitTipoReduccion"), es ? QStringLiteral("Tipo Reducción (T) :") : QStringLiteral("Cover type (T) :"));
             QCOMPARE(TextoDe(&w, "lblNota"), es ? QStringLiteral("Nota: las estrellas irán en generación al directo y se guardarán siempre la estrella 1 y 2.")
@@ -257,7 +260,7 @@ private slots:
         QVERIFY(Control<QWidget>(&w, QStringLiteral("picVentanaEspera"))->isVisible());
         QCOMPARE(TextoDe(&w, "lbltituloProgress"), QStringLiteral("Covering ..."));
         for (const char* n : {"cboTipoReduccion", "cboM", "cmdReducir", "cmdGuardarASCII", "cmdVerBlocNotas", "cmdVolver",
-                              "imgALLNumeros", "imgININumeros", "chkActivarCiclos", "chkAleatorio", "lblNumero_49"})
+                              "imgALLNumeros", "imgININumeros", "chkActivarCiclos", "chkAleatorio", "chkProfundo", "lblNumero_49"})
             QVERIFY2(!Control<QWidget>(&w, QString::fromLatin1(n))->isEnabled(), n);
         QVERIFY(!w.close());
         QTRY_VERIFY_WITH_TIMEOUT(TextoDe(&w, "txtMejorReduccion") != QStringLiteral("0"), kEspera);
@@ -270,6 +273,43 @@ private slots:
         std::vector<uint8_t> todos;
         for (int v = 1; v <= 50; ++v) todos.push_back(static_cast<uint8_t>(v));
         QCOMPARE(SubconjuntosSinCubrir(todos, 2, 4, w.MejorReduccion()), int64_t{0});
+    }
+
+    void tsimProfundoBuscaCoberturasMenoresHastaDetener()
+    {
+        frmTsiM w(1);
+        w.show();
+        const std::vector<uint8_t> numeros = {3, 7, 12, 18, 21, 26, 30, 33, 38, 41, 44, 49};
+        Marcar(&w, "lblNumero", {3, 7, 12, 18, 21, 26, 30, 33, 38, 41, 44, 49});
+        Activar(&w, "cboTipoReduccion", 2);   // 3 si 3
+        Activar(&w, "cboM", 2);
+        // Cycles off: the deep search goes on after the first cover anyway.
+        Control<QCheckBox>(&w, QStringLiteral("chkActivarCiclos"))->setChecked(false);
+        Control<QCheckBox>(&w, QStringLiteral("chkProfundo"))->setChecked(true);
+        OpcionesTsiM o;
+        o.numeros = numeros;
+        o.t = 3;
+        o.m = 3;
+        o.ciclosActivos = false;
+        Aleatorio g;
+        const auto primera = static_cast<int>(ReducirTsiM(o, {}, g).mejor.Filas());
+
+        Pulsar(&w, QStringLiteral("cmdReducir"));
+        QVERIFY(w.Buscando());
+        QVERIFY(!Control<QWidget>(&w, QStringLiteral("chkProfundo"))->isEnabled());
+        // 29 bets are known to be enough for 12 numbers, 3 if 3; the first cycle gives more.
+        QTRY_VERIFY_WITH_TIMEOUT(TextoDe(&w, "txtMejorReduccion").toInt() > 0 &&
+                                     TextoDe(&w, "txtMejorReduccion").toInt() <= 29,
+                                 kEspera);
+        QVERIFY(primera > 29);
+        QVERIFY(w.Buscando());
+        Pulsar(&w, QStringLiteral("cmdStop"));
+        QTRY_VERIFY_WITH_TIMEOUT(!w.Buscando(), kEspera);
+        QVERIFY(Control<QWidget>(&w, QStringLiteral("chkProfundo"))->isEnabled());
+        QCOMPARE(TextoDe(&w, "txtMejorReduccion"), QString::number(w.MejorReduccion().Filas()));
+        QVERIFY(w.MejorReduccion().Filas() <= 29u);
+        QCOMPARE(SubconjuntosSinCubrir(numeros, 3, 3, w.MejorReduccion()), int64_t{0});
+        QVERIFY(buzon_->mensajes.isEmpty());
     }
 
     void tsimCincoSiCincoNoRegistraNada()

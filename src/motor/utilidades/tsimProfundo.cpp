@@ -1,0 +1,329 @@
+#include "motor/utilidades/tsimProfundo.h"
+
+#include <algorithm>
+#include <array>
+#include <cassert>
+#include <cmath>
+
+#include "motor/GeneradorRapido.h"
+#include "motor/combinatoria.h"
+#include "motor/utilidades/tsimRecorrido.h"
+
+namespace {
+
+// Yield to the caller every so many subsets visited.
+constexpr int64_t kCederCadaVisitas = int64_t{1} << 16;
+// Moves of a cycle: so many per chosen bet, within these bounds.
+constexpr int64_t kMovimientosMinimos = 2000;
+constexpr int64_t kMovimientosMaximos = 10000;
+constexpr int64_t kMovimientosPorApuesta = 2;
+// Temperature: starts at kTemperaturaInicial, falls by kEnfriamiento every
+// cycle and goes back up when it falls below kTemperaturaMinima.
+constexpr double kTemperaturaInicial = 1.0;
+constexpr double kTemperaturaMinima = 0.02;
+constexpr double kEnfriamiento = 0.95;
+// Half the moves drop a bet that shared exclusive subsets with the one
+// brought in, half any chosen bet; the one with the smallest loss among so
+// many drawn.
+constexpr double kSalidaCercana = 0.5;
+constexpr int kSorteoSalida = 8;
+
+using Bloque = std::array<uint8_t, 5>;
+
+int32_t C(int n, int k) { return detalle::kTablas.c[static_cast<std::size_t>(n)][static_cast<std::size_t>(k)]; }
+
+class BusquedaTsiM {
+public:
+    BusquedaTsiM(const std::vector<uint8_t>& numeros, int t, int m, uint64_t semilla, const EventosReduccion& eventos,
+                 ResultadoTsiM& r)
+        : numeros_(numeros), a_(static_cast<int>(numeros.size())), t_(t), m_(m), objetivos_(C(a_, m)),
+          recorrido_(a_, t, m), alcance_(recorrido_.Alcance()), generador_(semilla), eventos_(eventos), r_(r)
+    {
+        const auto n = static_cast<std::size_t>(objetivos_);
+        const auto bloques = static_cast<std::size_t>(C(a_, 5));
+        cuenta_.assign(n, 0);
+        unica_.assign(n, 0);
+        posicion_.resize(n);
+        descubiertas_.resize(n);
+        for (int32_t x = 0; x < objetivos_; ++x) {
+            posicion_[static_cast<std::size_t>(x)] = x;
+            descubiertas_[static_cast<std::size_t>(x)] = x;
+        }
+        lugar_.assign(bloques, -1);
+        perdida_.assign(bloques, 0);
+    }
+
+    void Empezar(const MatrizBytes& inicial)
+    {
+        solucion_.reserve(inicial.Filas() + 1);
+        bloques_.reserve(inicial.Filas() + 1);
+        for (std::size_t f = 0; f < inicial.Filas(); ++f) {
+            Bloque b;
+            std::copy_n(inicial.Fila(f), 5, b.begin());
+            Entrar(b);
+        }
+        mejor_ = static_cast<int32_t>(solucion_.size());
+        // Bets only covering what others cover go at once, in one pass: a
+        // bet's loss only grows as others leave.
+        for (std::size_t l = solucion_.size(); l-- > 0 && solucion_.size() > 1;) {
+            if (l < solucion_.size() && perdida_[static_cast<std::size_t>(solucion_[l])] == 0) Salir(solucion_[l]);
+        }
+    }
+
+    void Buscar();
+
+private:
+    int32_t Rango(const Bloque& b) const { return C(b[0], 1) + C(b[1], 2) + C(b[2], 3) + C(b[3], 4) + C(b[4], 5); }
+
+    template <class F>
+    void Alcance(const Bloque& b, F&& f)
+    {
+        recorrido_.Recorrer(b.data(), 5, f);
+        visitas_ += alcance_;
+    }
+
+    int32_t Entrar(const Bloque& b);
+    void Salir(int32_t id);
+    Bloque CandidataPara(int32_t u);
+    int32_t SalidaSorteada();
+    int32_t MenorPerdida() const;
+    void Mover(double temperatura);
+    void Publicar();
+    bool Ceder();
+
+    void QuitarDescubierta(int32_t x)
+    {
+        const int32_t p = posicion_[static_cast<std::size_t>(x)];
+        const int32_t ultima = descubiertas_.back();
+        descubiertas_[static_cast<std::size_t>(p)] = ultima;
+        posicion_[static_cast<std::size_t>(ultima)] = p;
+        descubiertas_.pop_back();
+        posicion_[static_cast<std::size_t>(x)] = -1;
+    }
+    void AnadirDescubierta(int32_t x)
+    {
+        posicion_[static_cast<std::size_t>(x)] = static_cast<int32_t>(descubiertas_.size());
+        descubiertas_.push_back(x);
+    }
+
+    const std::vector<uint8_t>& numeros_;
+    const int a_, t_, m_;
+    const int32_t objetivos_;   // C(a, M)
+    RecorridoTsiM recorrido_;
+    const int64_t alcance_;     // subsets one bet covers
+    GeneradorRapido generador_;
+    const EventosReduccion& eventos_;
+    ResultadoTsiM& r_;
+    int64_t visitas_ = 0;
+    int32_t mejor_ = 0;
+
+    std::vector<int32_t> cuenta_;         // per subset: chosen bets covering it
+    std::vector<int32_t> unica_;          // per subset: exclusive-or of their ranks
+    std::vector<int32_t> posicion_;       // per subset: place in descubiertas_, or -1
+    std::vector<int32_t> descubiertas_;   // subsets no chosen bet covers
+    std::vector<int32_t> lugar_;          // per bet rank: place in solucion_, or -1
+    std::vector<int32_t> perdida_;        // per chosen bet rank: subsets only it covers
+    std::vector<int32_t> solucion_;       // ranks of the chosen bets
+    std::vector<Bloque> bloques_;         // their positions, place by place
+    std::vector<int32_t> cercanas_;       // bets that lost an exclusive subset to the last one brought in
+};
+
+int32_t BusquedaTsiM::Entrar(const Bloque& b)
+{
+    const int32_t id = Rango(b);
+    assert(lugar_[static_cast<std::size_t>(id)] < 0);
+    lugar_[static_cast<std::size_t>(id)] = static_cast<int32_t>(solucion_.size());
+    solucion_.push_back(id);
+    bloques_.push_back(b);
+    int32_t* cuenta = cuenta_.data();
+    int32_t* unica = unica_.data();
+    int32_t* perdida = perdida_.data();
+    int32_t gana = 0;
+    cercanas_.clear();
+    Alcance(b, [&](int32_t x) {
+        if (cuenta[x] == 0) {
+            QuitarDescubierta(x);
+            ++gana;
+        } else if (cuenta[x] == 1) {
+            --perdida[unica[x]];
+            cercanas_.push_back(unica[x]);
+        }
+        ++cuenta[x];
+        unica[x] ^= id;
+    });
+    perdida[id] = gana;
+    return gana;
+}
+
+void BusquedaTsiM::Salir(int32_t id)
+{
+    const auto l = static_cast<std::size_t>(lugar_[static_cast<std::size_t>(id)]);
+    int32_t* cuenta = cuenta_.data();
+    int32_t* unica = unica_.data();
+    int32_t* perdida = perdida_.data();
+    Alcance(bloques_[l], [&](int32_t x) {
+        --cuenta[x];
+        unica[x] ^= id;
+        if (cuenta[x] == 0)
+            AnadirDescubierta(x);
+        else if (cuenta[x] == 1)
+            ++perdida[unica[x]];
+    });
+    solucion_[l] = solucion_.back();
+    bloques_[l] = bloques_.back();
+    lugar_[static_cast<std::size_t>(solucion_[l])] = static_cast<int32_t>(l);
+    solucion_.pop_back();
+    bloques_.pop_back();
+    lugar_[static_cast<std::size_t>(id)] = -1;
+}
+
+// A random bet holding T positions of the uncovered subset u: T of u's
+// positions, the rest drawn among all. None is chosen: u would be covered.
+Bloque BusquedaTsiM::CandidataPara(int32_t u)
+{
+    uint8_t s[5];
+    int32_t resto = u;
+    for (int i = m_ - 1; i >= 0; --i) {
+        int x = i;
+        while (x + 1 < a_ && C(x + 1, i + 1) <= resto) ++x;
+        s[i] = static_cast<uint8_t>(x);
+        resto -= C(x, i + 1);
+    }
+    bool dentro[50] = {};
+    Bloque b;
+    for (int j = 0; j < t_; ++j) {
+        const auto k = static_cast<int>(generador_.Menor(static_cast<uint64_t>(m_ - j))) + j;
+        std::swap(s[j], s[k]);
+        b[static_cast<std::size_t>(j)] = s[j];
+        dentro[s[j]] = true;
+    }
+    for (int j = t_; j < 5; ++j) {
+        uint8_t x;
+        do {
+            x = static_cast<uint8_t>(generador_.Menor(static_cast<uint64_t>(a_)));
+        } while (dentro[x]);
+        dentro[x] = true;
+        b[static_cast<std::size_t>(j)] = x;
+    }
+    std::sort(b.begin(), b.end());
+    return b;
+}
+
+// Among a few chosen bets drawn at random (never the last one, just brought
+// in), the one with the smallest loss.
+int32_t BusquedaTsiM::SalidaSorteada()
+{
+    const int32_t* perdida = perdida_.data();
+    if (!cercanas_.empty() && generador_.Uniforme() < kSalidaCercana) {
+        int32_t mejor = cercanas_[generador_.Menor(cercanas_.size())];
+        for (int i = 1; i < kSorteoSalida; ++i) {
+            const int32_t o = cercanas_[generador_.Menor(cercanas_.size())];
+            if (perdida[o] < perdida[mejor]) mejor = o;
+        }
+        return mejor;
+    }
+    const auto candidatas = static_cast<uint64_t>(solucion_.size() - 1);
+    int32_t mejor = solucion_[generador_.Menor(candidatas)];
+    for (int i = 1; i < kSorteoSalida; ++i) {
+        const int32_t o = solucion_[generador_.Menor(candidatas)];
+        if (perdida[o] < perdida[mejor]) mejor = o;
+    }
+    return mejor;
+}
+
+int32_t BusquedaTsiM::MenorPerdida() const
+{
+    int32_t mejor = solucion_.front();
+    for (int32_t o : solucion_)
+        if (perdida_[static_cast<std::size_t>(o)] < perdida_[static_cast<std::size_t>(mejor)]) mejor = o;
+    return mejor;
+}
+
+void BusquedaTsiM::Mover(double temperatura)
+{
+    const int32_t u = descubiertas_[generador_.Menor(descubiertas_.size())];
+    const int32_t gana = Entrar(CandidataPara(u));
+    const int32_t c = solucion_.back();
+    const int32_t o = SalidaSorteada();
+    const int32_t peor = perdida_[static_cast<std::size_t>(o)] - gana;
+    if (peor <= 0 || generador_.Uniforme() < std::exp(-static_cast<double>(peor) / temperatura))
+        Salir(o);
+    else
+        Salir(c);
+}
+
+// Publishes the chosen bets (a cover) and records them.
+void BusquedaTsiM::Publicar()
+{
+    const auto b = solucion_.size();
+    r_.mejor.Redimensionar(b);
+    for (std::size_t i = 0; i < b; ++i) {
+        uint8_t* f = r_.mejor.Fila(i);
+        for (int q = 0; q < 5; ++q) f[q] = numeros_[bloques_[i][static_cast<std::size_t>(q)]];
+    }
+    assert(SubconjuntosSinCubrir(numeros_, t_, m_, r_.mejor) == 0);
+    mejor_ = static_cast<int32_t>(b);
+    r_.cicloMejor = r_.ciclos + 1;
+    if (eventos_.publicado) eventos_.publicado(mejor_, r_.cicloMejor, r_.mejor);
+}
+
+bool BusquedaTsiM::Ceder()
+{
+    Progreso aviso;
+    aviso.fase = FaseProgreso::Ciclo;
+    aviso.total = objetivos_;
+    aviso.hecho = objetivos_ - static_cast<int64_t>(descubiertas_.size());
+    aviso.porcentaje = static_cast<int>(aviso.hecho * 100 / objetivos_);
+    return Avisar(eventos_.progreso, aviso);
+}
+
+void BusquedaTsiM::Buscar()
+{
+    double temperatura = kTemperaturaMinima;   // the first pass is a cold descent
+    int64_t movimientos = 0;
+    int64_t siguienteCesion = visitas_ + kCederCadaVisitas;
+    while (true) {
+        while (descubiertas_.empty()) {
+            const auto b = static_cast<int32_t>(solucion_.size());
+            visitas_ += 2 * b;   // the scan below and the publication: work between two yields
+            const int32_t o = MenorPerdida();
+            if (perdida_[static_cast<std::size_t>(o)] == 0 && b > 1) {
+                Salir(o);   // a redundant bet: a smaller cover, published with the next one
+                continue;
+            }
+            if (b < mejor_) Publicar();
+            if (b <= 1) return;
+            Salir(o);
+        }
+        Mover(temperatura);
+        if (visitas_ >= siguienteCesion) {
+            siguienteCesion = visitas_ + kCederCadaVisitas;
+            if (!Ceder()) {
+                r_.detenido = true;
+                return;
+            }
+        }
+        if (++movimientos >= std::clamp<int64_t>(kMovimientosPorApuesta * static_cast<int64_t>(solucion_.size()),
+                                                 kMovimientosMinimos, kMovimientosMaximos)) {
+            movimientos = 0;
+            ++r_.ciclos;
+            if (eventos_.cicloTerminado && !eventos_.cicloTerminado(r_.ciclos)) {
+                r_.detenido = true;
+                return;
+            }
+            temperatura *= kEnfriamiento;
+            if (temperatura < kTemperaturaMinima) temperatura = kTemperaturaInicial;
+        }
+    }
+}
+
+}  // namespace
+
+void BuscarTsiMProfundo(const std::vector<uint8_t>& numeros, int t, int m, const MatrizBytes& inicial, uint64_t semilla,
+                        const EventosReduccion& eventos, ResultadoTsiM& r)
+{
+    if (inicial.Filas() == 0) return;
+    BusquedaTsiM busqueda(numeros, t, m, semilla, eventos, r);
+    busqueda.Empezar(inicial);
+    busqueda.Buscar();
+}

@@ -1,0 +1,39 @@
+#pragma once
+// The deep search of the T-if-M reducer: from a cover of the M-subsets of the
+// marked numbers, a local search for smaller ones.
+//
+// It works on a fixed number b of bets (5-subsets of the marked numbers); the
+// cost is the number of M-subsets that hold fewer than T numbers of every
+// chosen bet. A move takes a random uncovered M-subset u, brings in a random
+// bet holding T numbers of u, and drops the chosen bet whose loss (the
+// M-subsets only it covers) is the smallest among a few drawn at random (half
+// of the moves draw them among the bets that lost their exclusive subsets to
+// the new one); a move that makes the cost worse is kept with the probability
+// exp(-worse / temperature) (simulated annealing: a cold first pass, then the
+// temperature falls cycle by cycle and is raised again when it is low). When
+// the cost reaches 0 the b bets are published as a new cover, the bet with the
+// smallest loss is dropped and the search goes on with b - 1.
+//
+// Bookkeeping is incremental: per M-subset the number of chosen bets covering
+// it and the exclusive-or of their ranks (which names the only one when the
+// number is 1), per chosen bet its loss, and the list of uncovered subsets; a
+// bet brought in or out walks only the subsets it covers.
+//
+// It runs until an event asks it to stop (or a cover has one bet). A cycle is
+// a fixed number of moves.
+
+#include <cstdint>
+#include <vector>
+
+#include "motor/MatrizBytes.h"
+#include "motor/utilidades/tsim.h"
+
+// `numeros`: the marked numbers, ascending (a of them, 5..50); `inicial`: a
+// T-if-M cover as rows of 5 ascending positions 0..a-1, distinct rows.
+// Publishes every smaller cover through eventos.publicado (value form, in the
+// search's order, cycle = r.ciclos + 1) and keeps it in r.mejor / r.cicloMejor; counts
+// cycles in r.ciclos through eventos.cicloTerminado; yields through
+// eventos.progreso (fase Ciclo, hecho = subsets covered, total = C(a, M)) every
+// 65536 subsets visited. Sets r.detenido when an event stops it.
+void BuscarTsiMProfundo(const std::vector<uint8_t>& numeros, int t, int m, const MatrizBytes& inicial, uint64_t semilla,
+                        const EventosReduccion& eventos, ResultadoTsiM& r);
