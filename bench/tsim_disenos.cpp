@@ -3,10 +3,11 @@
 // and the best cover after a time budget, beside the best known C(v, 5, t)
 // from a table "v,k,t,best_known_size,lower_bound,...".
 //
-//     tsim_disenos TABLA.csv [SEGUNDOS=60] [profundo] [V...]
+//     tsim_disenos TABLA.csv [SEGUNDOS=60] [ciclos|profundo] [V...]
 //
-// With "profundo" the deep search runs after the first cycle instead of the
-// shuffled cycles; numbers after it pick the values of v (default 10 12 15 20).
+// "ciclos" (the default) runs the shuffled cycles, "profundo" the deep search
+// after the first cycle; numbers after it pick the values of v (default 10 12
+// 15 20).
 //
 // The budget is processor time of this program, so that a shared machine
 // gives the search the same work as an idle one would; the wall time is
@@ -68,9 +69,14 @@ int main(int argc, char** argv)
     }
     const auto tabla = LeerTabla(argv[1]);
     const double segundos = argc > 2 ? std::atof(argv[2]) : 60.0;
-    const bool profundo = argc > 3 && std::string(argv[3]) == "profundo";
+    const std::string modo = argc > 3 ? argv[3] : "ciclos";
+    if (modo != "ciclos" && modo != "profundo") {
+        std::fprintf(stderr, "tsim_disenos: the mode is ciclos or profundo\n");
+        return 2;
+    }
+    const bool profundo = modo == "profundo";
     std::vector<int> valores;
-    for (int i = profundo ? 4 : 3; i < argc; ++i) valores.push_back(std::atoi(argv[i]));
+    for (int i = 4; i < argc; ++i) valores.push_back(std::atoi(argv[i]));
     if (valores.empty()) valores = {10, 12, 15, 20};
     std::printf("%-4s %-7s %8s %8s %8s %8s %10s %8s %8s\n", "v", "T si M", "ciclo1", "mejor", "conocido", "cota",
                 "ciclos", "cpu_s", "pared_s");

@@ -31,12 +31,12 @@ contiene "AVISO: DEBE SELECCIONAR MINIMO 5 NUMEROS" err "tsim 4 numbers message"
 # cycle gives more), repeats, and without limits runs for 10 seconds (five numbers: one bet, at once).
 run tsim --numeros 1,2,3,4,5,6,7,8,9,10,11,12 --t 3 --m 3 --ciclos 1
 primera=$(wc -l <"$tmp/out")
-run tsim --numeros 1,2,3,4,5,6,7,8,9,10,11,12 --t 3 --m 3 --metodo 2 --ciclos 300
+run tsim --numeros 1,2,3,4,5,6,7,8,9,10,11,12 --t 3 --m 3 --metodo 2 --ciclos 30
 espera_rc 0 "tsim --metodo 2"
 contiene "mejor=29" err "tsim --metodo 2 reaches 29 bets"
 [ "$primera" -gt 29 ] && [ "$(sort -u "$tmp/out" | wc -l)" -eq 29 ] && ok || mal "tsim --metodo 2: 29 different bets, fewer than the first cycle's"
 cp "$tmp/out" "$tmp/profundo"
-run tsim --numeros 1,2,3,4,5,6,7,8,9,10,11,12 --t 3 --m 3 --metodo 2 --ciclos 300
+run tsim --numeros 1,2,3,4,5,6,7,8,9,10,11,12 --t 3 --m 3 --metodo 2 --ciclos 30
 cmp -s "$tmp/out" "$tmp/profundo" && ok || mal "tsim --metodo 2 repeats without --aleatorio"
 run tsim --numeros 1,2,3,4,5 --t 2 --m 3 --metodo 2
 espera_rc 0 "tsim --metodo 2 without limits"

@@ -1,4 +1,4 @@
-// Pictures of the T-if-M reducer (searching), the random bet generator (after
+// Pictures of the T-if-M reducer (searching, and with the deep search), the random bet generator (after
 // a generation) and the splitter (a file loaded, sizes listed), each in
 // Spanish and in English. Usage: capturas_utilidades FOLDER
 //
@@ -79,6 +79,20 @@ int main(int argc, char** argv)
             Esperar([&] { return Control<QLineEdit>(&w, QStringLiteral("txtMejorReduccion"))->text() != QStringLiteral("0"); }, 60000);
             QTest::qWait(1500);
             ok = Guardar(&w, carpeta + QStringLiteral("/utilidad-tsim-") + sufijo + QStringLiteral(".png")) && ok;
+            w.Detener();
+            Esperar([&] { return !w.Buscando(); }, 60000);
+        }
+
+        // The deep search while it runs: 15 numbers "4 si 4".
+        {
+            frmTsiM w(idioma);
+            w.show();
+            Numeros(&w, {3, 6, 9, 12, 15, 18, 21, 24, 27, 30, 33, 36, 39, 42, 45});
+            Control<QCheckBox>(&w, QStringLiteral("chkProfundo"))->setChecked(true);
+            Pulsar(&w, QStringLiteral("cmdReducir"));
+            Esperar([&] { return Control<QLineEdit>(&w, QStringLiteral("txtMejorReduccion"))->text() != QStringLiteral("0"); }, 60000);
+            QTest::qWait(3000);
+            ok = Guardar(&w, carpeta + QStringLiteral("/utilidad-tsim-profundo-") + sufijo + QStringLiteral(".png")) && ok;
             w.Detener();
             Esperar([&] { return !w.Buscando(); }, 60000);
         }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cassert>
-#include <cmath>
 
 #include "motor/GeneradorRapido.h"
 #include "motor/combinatoria.h"
@@ -17,16 +16,14 @@ constexpr int64_t kCederCadaVisitas = int64_t{1} << 16;
 constexpr int64_t kMovimientosMinimos = 2000;
 constexpr int64_t kMovimientosMaximos = 10000;
 constexpr int64_t kMovimientosPorApuesta = 2;
-// Temperature: starts at kTemperaturaInicial, falls by kEnfriamiento every
-// cycle and goes back up when it falls below kTemperaturaMinima.
-constexpr double kTemperaturaInicial = 1.0;
-constexpr double kTemperaturaMinima = 0.02;
-constexpr double kEnfriamiento = 0.95;
-// Half the moves drop a bet that shared exclusive subsets with the one
-// brought in, half any chosen bet; the one with the smallest loss among so
-// many drawn.
-constexpr double kSalidaCercana = 0.5;
-constexpr int kSorteoSalida = 8;
+// Bets drawn, all covering the chosen uncovered subset, to bring in the best.
+constexpr int kCandidatas = 32;
+// Up to so many chosen bets the one to drop is the best of all; beyond, the
+// best of kSorteoSalida drawn.
+constexpr std::size_t kSalidaExacta = 1024;
+constexpr int kSorteoSalida = 64;
+// Weights are halved when one reaches this.
+constexpr int32_t kPesoMaximo = int32_t{1} << 28;
 
 using Bloque = std::array<uint8_t, 5>;
 
@@ -42,6 +39,7 @@ public:
         const auto n = static_cast<std::size_t>(objetivos_);
         const auto bloques = static_cast<std::size_t>(C(a_, 5));
         cuenta_.assign(n, 0);
+        peso_.assign(n, 1);
         unica_.assign(n, 0);
         posicion_.resize(n);
         descubiertas_.resize(n);
@@ -85,9 +83,20 @@ private:
     int32_t Entrar(const Bloque& b);
     void Salir(int32_t id);
     Bloque CandidataPara(int32_t u);
-    int32_t SalidaSorteada();
     int32_t MenorPerdida() const;
-    void Mover(double temperatura);
+    void Mover();
+    int32_t Salida();
+    void Pesar();
+    int64_t Ganancia(const Bloque& b)
+    {
+        int64_t g = 0;
+        const int32_t* cuenta = cuenta_.data();
+        const int32_t* peso = peso_.data();
+        Alcance(b, [&](int32_t x) {
+            if (cuenta[x] == 0) g += peso[x];
+        });
+        return g;
+    }
     void Publicar();
     bool Ceder();
 
@@ -117,6 +126,9 @@ private:
     int64_t visitas_ = 0;
     int32_t mejor_ = 0;
 
+    std::vector<int32_t> peso_;           // per subset: its weight, grown while it stays uncovered
+    int32_t tabu_ = -1;                   // the bet dropped last: not brought back at once
+    int32_t ultimaEntrada_ = -1;          // the bet brought in last: not dropped at once
     std::vector<int32_t> cuenta_;         // per subset: chosen bets covering it
     std::vector<int32_t> unica_;          // per subset: exclusive-or of their ranks
     std::vector<int32_t> posicion_;       // per subset: place in descubiertas_, or -1
@@ -125,7 +137,6 @@ private:
     std::vector<int32_t> perdida_;        // per chosen bet rank: subsets only it covers
     std::vector<int32_t> solucion_;       // ranks of the chosen bets
     std::vector<Bloque> bloques_;         // their positions, place by place
-    std::vector<int32_t> cercanas_;       // bets that lost an exclusive subset to the last one brought in
 };
 
 int32_t BusquedaTsiM::Entrar(const Bloque& b)
@@ -138,15 +149,14 @@ int32_t BusquedaTsiM::Entrar(const Bloque& b)
     int32_t* cuenta = cuenta_.data();
     int32_t* unica = unica_.data();
     int32_t* perdida = perdida_.data();
+    const int32_t* peso = peso_.data();
     int32_t gana = 0;
-    cercanas_.clear();
     Alcance(b, [&](int32_t x) {
         if (cuenta[x] == 0) {
             QuitarDescubierta(x);
-            ++gana;
+            gana += peso[x];
         } else if (cuenta[x] == 1) {
-            --perdida[unica[x]];
-            cercanas_.push_back(unica[x]);
+            perdida[unica[x]] -= peso[x];
         }
         ++cuenta[x];
         unica[x] ^= id;
@@ -161,13 +171,14 @@ void BusquedaTsiM::Salir(int32_t id)
     int32_t* cuenta = cuenta_.data();
     int32_t* unica = unica_.data();
     int32_t* perdida = perdida_.data();
+    const int32_t* peso = peso_.data();
     Alcance(bloques_[l], [&](int32_t x) {
         --cuenta[x];
         unica[x] ^= id;
         if (cuenta[x] == 0)
             AnadirDescubierta(x);
         else if (cuenta[x] == 1)
-            ++perdida[unica[x]];
+            perdida[unica[x]] += peso[x];
     });
     solucion_[l] = solucion_.back();
     bloques_[l] = bloques_.back();
@@ -209,28 +220,6 @@ Bloque BusquedaTsiM::CandidataPara(int32_t u)
     return b;
 }
 
-// Among a few chosen bets drawn at random (never the last one, just brought
-// in), the one with the smallest loss.
-int32_t BusquedaTsiM::SalidaSorteada()
-{
-    const int32_t* perdida = perdida_.data();
-    if (!cercanas_.empty() && generador_.Uniforme() < kSalidaCercana) {
-        int32_t mejor = cercanas_[generador_.Menor(cercanas_.size())];
-        for (int i = 1; i < kSorteoSalida; ++i) {
-            const int32_t o = cercanas_[generador_.Menor(cercanas_.size())];
-            if (perdida[o] < perdida[mejor]) mejor = o;
-        }
-        return mejor;
-    }
-    const auto candidatas = static_cast<uint64_t>(solucion_.size() - 1);
-    int32_t mejor = solucion_[generador_.Menor(candidatas)];
-    for (int i = 1; i < kSorteoSalida; ++i) {
-        const int32_t o = solucion_[generador_.Menor(candidatas)];
-        if (perdida[o] < perdida[mejor]) mejor = o;
-    }
-    return mejor;
-}
-
 int32_t BusquedaTsiM::MenorPerdida() const
 {
     int32_t mejor = solucion_.front();
@@ -239,17 +228,71 @@ int32_t BusquedaTsiM::MenorPerdida() const
     return mejor;
 }
 
-void BusquedaTsiM::Mover(double temperatura)
+// The chosen bet to drop: the smallest loss (ties drawn), never the one just
+// brought in; among all of them on small covers, among a few drawn on large ones.
+int32_t BusquedaTsiM::Salida()
 {
+    const int32_t* perdida = perdida_.data();
+    int32_t mejor = -1;
+    uint64_t empates = 0;
+    const auto mirar = [&](int32_t o) {
+        if (o == ultimaEntrada_) return;
+        if (mejor < 0 || perdida[o] < perdida[mejor]) {
+            mejor = o;
+            empates = 1;
+        } else if (perdida[o] == perdida[mejor] && generador_.Menor(++empates) == 0) {
+            mejor = o;
+        }
+    };
+    if (solucion_.size() <= kSalidaExacta) {
+        for (int32_t o : solucion_) mirar(o);
+        visitas_ += static_cast<int64_t>(solucion_.size());
+    } else {
+        for (int i = 0; i < kSorteoSalida; ++i) mirar(solucion_[generador_.Menor(solucion_.size())]);
+    }
+    return mejor >= 0 ? mejor : solucion_.front();
+}
+
+// Every uncovered subset weighs one more; all weights halve when one grows too large.
+void BusquedaTsiM::Pesar()
+{
+    int32_t* peso = peso_.data();
+    bool grande = false;
+    for (int32_t x : descubiertas_) grande |= ++peso[x] >= kPesoMaximo;
+    if (!grande) return;
+    int32_t* perdida = perdida_.data();
+    for (int32_t o : solucion_) perdida[o] = 0;
+    for (std::size_t x = 0; x < peso_.size(); ++x) {
+        peso_[x] = std::max(1, peso_[x] / 2);
+        if (cuenta_[x] == 1) perdida[unica_[x]] += peso_[x];
+    }
+}
+
+// One move: drop a bet, bring in the best of a few bets covering a random
+// uncovered subset, weigh the subsets still uncovered.
+void BusquedaTsiM::Mover()
+{
+    tabu_ = Salida();
+    Salir(tabu_);
     const int32_t u = descubiertas_[generador_.Menor(descubiertas_.size())];
-    const int32_t gana = Entrar(CandidataPara(u));
-    const int32_t c = solucion_.back();
-    const int32_t o = SalidaSorteada();
-    const int32_t peor = perdida_[static_cast<std::size_t>(o)] - gana;
-    if (peor <= 0 || generador_.Uniforme() < std::exp(-static_cast<double>(peor) / temperatura))
-        Salir(o);
-    else
-        Salir(c);
+    Bloque elegido = CandidataPara(u);
+    int64_t mejorGanancia = -1;
+    uint64_t empates = 0;
+    for (int i = 0; i < kCandidatas; ++i) {
+        const Bloque b = i == 0 ? elegido : CandidataPara(u);
+        if (Rango(b) == tabu_) continue;
+        const int64_t g = Ganancia(b);
+        if (g > mejorGanancia) {
+            mejorGanancia = g;
+            elegido = b;
+            empates = 1;
+        } else if (g == mejorGanancia && generador_.Menor(++empates) == 0) {
+            elegido = b;
+        }
+    }
+    Entrar(elegido);
+    ultimaEntrada_ = solucion_.back();
+    Pesar();
 }
 
 // Publishes the chosen bets (a cover) and records them.
@@ -279,7 +322,6 @@ bool BusquedaTsiM::Ceder()
 
 void BusquedaTsiM::Buscar()
 {
-    double temperatura = kTemperaturaMinima;   // the first pass is a cold descent
     int64_t movimientos = 0;
     int64_t siguienteCesion = visitas_ + kCederCadaVisitas;
     while (true) {
@@ -295,7 +337,7 @@ void BusquedaTsiM::Buscar()
             if (b <= 1) return;
             Salir(o);
         }
-        Mover(temperatura);
+        Mover();
         if (visitas_ >= siguienteCesion) {
             siguienteCesion = visitas_ + kCederCadaVisitas;
             if (!Ceder()) {
@@ -311,8 +353,6 @@ void BusquedaTsiM::Buscar()
                 r_.detenido = true;
                 return;
             }
-            temperatura *= kEnfriamiento;
-            if (temperatura < kTemperaturaMinima) temperatura = kTemperaturaInicial;
         }
     }
 }

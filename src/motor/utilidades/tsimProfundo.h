@@ -2,22 +2,24 @@
 // The deep search of the T-if-M reducer: from a cover of the M-subsets of the
 // marked numbers, a local search for smaller ones.
 //
-// It works on a fixed number b of bets (5-subsets of the marked numbers); the
-// cost is the number of M-subsets that hold fewer than T numbers of every
-// chosen bet. A move takes a random uncovered M-subset u, brings in a random
-// bet holding T numbers of u, and drops the chosen bet whose loss (the
-// M-subsets only it covers) is the smallest among a few drawn at random (half
-// of the moves draw them among the bets that lost their exclusive subsets to
-// the new one); a move that makes the cost worse is kept with the probability
-// exp(-worse / temperature) (simulated annealing: a cold first pass, then the
-// temperature falls cycle by cycle and is raised again when it is low). When
-// the cost reaches 0 the b bets are published as a new cover, the bet with the
+// It works on a fixed number b of bets (5-subsets of the marked numbers),
+// trying to leave no M-subset uncovered (holding fewer than T numbers of
+// every chosen bet). Each uncovered subset carries a weight that grows by one
+// every move it stays uncovered, so the subsets that are hard to cover pull
+// the search towards them. A move drops the chosen bet whose loss (the weight
+// of the subsets only it covers) is the smallest, never the bet just brought
+// in; then takes a random uncovered subset u and brings in, of 32 random bets
+// holding T numbers of u, the one whose gain (the weight of the uncovered
+// subsets it covers) is the largest, never the bet just dropped. When nothing
+// is uncovered the b bets are published as a new cover, the bet with the
 // smallest loss is dropped and the search goes on with b - 1.
 //
 // Bookkeeping is incremental: per M-subset the number of chosen bets covering
 // it and the exclusive-or of their ranks (which names the only one when the
 // number is 1), per chosen bet its loss, and the list of uncovered subsets; a
-// bet brought in or out walks only the subsets it covers.
+// bet brought in or out, or weighed as a candidate, walks only the subsets it
+// covers. On covers of more than 1024 bets the bet to drop is the best of 64
+// drawn, not of all.
 //
 // It runs until an event asks it to stop (or a cover has one bet). A cycle is
 // a fixed number of moves.

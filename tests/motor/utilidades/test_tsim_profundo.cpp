@@ -109,7 +109,7 @@ TEST_P(TsiMProfundoCubre, CadaCoberturaPublicadaCubreYEsMenor)
     const Traza primera = Correr(o, 1, false);
     ASSERT_EQ(primera.publicaciones.size(), 1u);
 
-    const Traza traza = Correr(o, 40);
+    const Traza traza = Correr(o, 15);
     ASSERT_FALSE(traza.publicaciones.empty());
     // It starts from the reducer's first cover, as cycle 1.
     EXPECT_EQ(traza.publicaciones.front(), primera.publicaciones.front());
@@ -128,7 +128,7 @@ TEST_P(TsiMProfundoCubre, CadaCoberturaPublicadaCubreYEsMenor)
     }
     // The result is the last publication.
     const auto& r = traza.resultado;
-    EXPECT_EQ(r.ciclos, 40);
+    EXPECT_EQ(r.ciclos, 15);
     EXPECT_TRUE(r.detenido);
     ASSERT_EQ(r.mejor.Filas(), traza.publicaciones.back().apuestas.size());
     for (std::size_t f = 0; f < r.mejor.Filas(); ++f)
@@ -153,7 +153,7 @@ TEST(TsiMProfundo, AlcanzaLosMejoresTamanosConocidosEnDisenosPequenos)
         o.numeros = Numeros(a);
         o.t = t;
         o.m = t;
-        const Traza traza = Correr(o, 300);
+        const Traza traza = Correr(o, 10);
         ASSERT_FALSE(traza.publicaciones.empty());
         EXPECT_EQ(traza.resultado.mejor.Filas(), conocido) << a << " numbers, " << t << " if " << t;
         EXPECT_GT(traza.publicaciones.front().apuestas.size(), conocido);
@@ -199,14 +199,14 @@ TEST(TsiMProfundo, SinAleatorioRepiteYConAleatorioVaria)
     o.numeros = Numeros(13);
     o.t = 3;
     o.m = 4;
-    const Traza uno = Correr(o, 30);
-    const Traza dos = Correr(o, 30);
+    const Traza uno = Correr(o, 10);
+    const Traza dos = Correr(o, 10);
     ASSERT_GE(uno.publicaciones.size(), 2u);
     EXPECT_EQ(uno.publicaciones, dos.publicaciones);
 
     o.aleatorio = true;
-    const Traza tres = Correr(o, 30);
-    const Traza cuatro = Correr(o, 30);
+    const Traza tres = Correr(o, 10);
+    const Traza cuatro = Correr(o, 10);
     ASSERT_FALSE(tres.publicaciones.empty());
     EXPECT_NE(tres.publicaciones, cuatro.publicaciones);
     EXPECT_EQ(SinCubrirDirecto(o.numeros, 3, 4, tres.publicaciones.back().apuestas), 0);
