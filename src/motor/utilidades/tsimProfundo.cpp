@@ -4,6 +4,7 @@
 #include <array>
 #include <cassert>
 
+#include "motor/ConjuntoIndexado.h"
 #include "motor/GeneradorRapido.h"
 #include "motor/combinatoria.h"
 #include "motor/utilidades/tsimRecorrido.h"
@@ -41,12 +42,7 @@ public:
         cuenta_.assign(n, 0);
         peso_.assign(n, 1);
         unica_.assign(n, 0);
-        posicion_.resize(n);
-        descubiertas_.resize(n);
-        for (int32_t x = 0; x < objetivos_; ++x) {
-            posicion_[static_cast<std::size_t>(x)] = x;
-            descubiertas_[static_cast<std::size_t>(x)] = x;
-        }
+        descubiertas_.Todos(objetivos_);
         lugar_.assign(bloques, -1);
         perdida_.assign(bloques, 0);
     }
@@ -100,21 +96,6 @@ private:
     void Publicar();
     bool Ceder();
 
-    void QuitarDescubierta(int32_t x)
-    {
-        const int32_t p = posicion_[static_cast<std::size_t>(x)];
-        const int32_t ultima = descubiertas_.back();
-        descubiertas_[static_cast<std::size_t>(p)] = ultima;
-        posicion_[static_cast<std::size_t>(ultima)] = p;
-        descubiertas_.pop_back();
-        posicion_[static_cast<std::size_t>(x)] = -1;
-    }
-    void AnadirDescubierta(int32_t x)
-    {
-        posicion_[static_cast<std::size_t>(x)] = static_cast<int32_t>(descubiertas_.size());
-        descubiertas_.push_back(x);
-    }
-
     const std::vector<uint8_t>& numeros_;
     const int a_, t_, m_;
     const int32_t objetivos_;   // C(a, M)
@@ -131,8 +112,7 @@ private:
     int32_t ultimaEntrada_ = -1;          // the bet brought in last: not dropped at once
     std::vector<int32_t> cuenta_;         // per subset: chosen bets covering it
     std::vector<int32_t> unica_;          // per subset: exclusive-or of their ranks
-    std::vector<int32_t> posicion_;       // per subset: place in descubiertas_, or -1
-    std::vector<int32_t> descubiertas_;   // subsets no chosen bet covers
+    ConjuntoIndexado descubiertas_;       // subsets no chosen bet covers
     std::vector<int32_t> lugar_;          // per bet rank: place in solucion_, or -1
     std::vector<int32_t> perdida_;        // per chosen bet rank: subsets only it covers
     std::vector<int32_t> solucion_;       // ranks of the chosen bets
@@ -153,7 +133,7 @@ int32_t BusquedaTsiM::Entrar(const Bloque& b)
     int32_t gana = 0;
     Alcance(b, [&](int32_t x) {
         if (cuenta[x] == 0) {
-            QuitarDescubierta(x);
+            descubiertas_.Quitar(x);
             gana += peso[x];
         } else if (cuenta[x] == 1) {
             perdida[unica[x]] -= peso[x];
@@ -176,7 +156,7 @@ void BusquedaTsiM::Salir(int32_t id)
         --cuenta[x];
         unica[x] ^= id;
         if (cuenta[x] == 0)
-            AnadirDescubierta(x);
+            descubiertas_.Anadir(x);
         else if (cuenta[x] == 1)
             perdida[unica[x]] += peso[x];
     });
