@@ -76,7 +76,7 @@ private:
         visitas_ += alcance_;
     }
 
-    int32_t Entrar(const Bloque& b);
+    void Entrar(const Bloque& b);
     void Salir(int32_t id);
     Bloque CandidataPara(int32_t u);
     int32_t MenorPerdida() const;
@@ -114,12 +114,12 @@ private:
     std::vector<int32_t> unica_;          // per subset: exclusive-or of their ranks
     ConjuntoIndexado descubiertas_;       // subsets no chosen bet covers
     std::vector<int32_t> lugar_;          // per bet rank: place in solucion_, or -1
-    std::vector<int32_t> perdida_;        // per chosen bet rank: subsets only it covers
+    std::vector<int64_t> perdida_;        // per chosen bet rank: weight of the subsets only it covers
     std::vector<int32_t> solucion_;       // ranks of the chosen bets
     std::vector<Bloque> bloques_;         // their positions, place by place
 };
 
-int32_t BusquedaTsiM::Entrar(const Bloque& b)
+void BusquedaTsiM::Entrar(const Bloque& b)
 {
     const int32_t id = Rango(b);
     assert(lugar_[static_cast<std::size_t>(id)] < 0);
@@ -128,9 +128,9 @@ int32_t BusquedaTsiM::Entrar(const Bloque& b)
     bloques_.push_back(b);
     int32_t* cuenta = cuenta_.data();
     int32_t* unica = unica_.data();
-    int32_t* perdida = perdida_.data();
+    int64_t* perdida = perdida_.data();
     const int32_t* peso = peso_.data();
-    int32_t gana = 0;
+    int64_t gana = 0;
     Alcance(b, [&](int32_t x) {
         if (cuenta[x] == 0) {
             descubiertas_.Quitar(x);
@@ -142,7 +142,6 @@ int32_t BusquedaTsiM::Entrar(const Bloque& b)
         unica[x] ^= id;
     });
     perdida[id] = gana;
-    return gana;
 }
 
 void BusquedaTsiM::Salir(int32_t id)
@@ -150,7 +149,7 @@ void BusquedaTsiM::Salir(int32_t id)
     const auto l = static_cast<std::size_t>(lugar_[static_cast<std::size_t>(id)]);
     int32_t* cuenta = cuenta_.data();
     int32_t* unica = unica_.data();
-    int32_t* perdida = perdida_.data();
+    int64_t* perdida = perdida_.data();
     const int32_t* peso = peso_.data();
     Alcance(bloques_[l], [&](int32_t x) {
         --cuenta[x];
@@ -212,7 +211,7 @@ int32_t BusquedaTsiM::MenorPerdida() const
 // brought in; among all of them on small covers, among a few drawn on large ones.
 int32_t BusquedaTsiM::Salida()
 {
-    const int32_t* perdida = perdida_.data();
+    const int64_t* perdida = perdida_.data();
     int32_t mejor = -1;
     uint64_t empates = 0;
     const auto mirar = [&](int32_t o) {
@@ -240,7 +239,7 @@ void BusquedaTsiM::Pesar()
     bool grande = false;
     for (int32_t x : descubiertas_) grande |= ++peso[x] >= kPesoMaximo;
     if (!grande) return;
-    int32_t* perdida = perdida_.data();
+    int64_t* perdida = perdida_.data();
     for (int32_t o : solucion_) perdida[o] = 0;
     for (std::size_t x = 0; x < peso_.size(); ++x) {
         peso_[x] = std::max(1, peso_[x] / 2);
