@@ -282,6 +282,74 @@ TEST(Profundo, RecuentoIndependienteEnSusDosFormas)
     }
 }
 
+// --- Large covers: the weighted search --------------------------------------
+
+// Conditioned bets within reach ("4 (n-1)": sharing four numbers) of no bet of
+// `apuestas`, each looked up with its own exchanges of one number for another
+// marked one; and every chosen bet a conditioned bet, none repeated.
+int64_t FueraDeAlcanceCuatro(const EstadoTrabajo& e, const std::vector<Apuesta>& apuestas)
+{
+    std::set<Apuesta> condicionadas;
+    for (std::size_t r = 0; r < e.ApuestasCondicionadas.Filas(); ++r) {
+        Apuesta a;
+        for (int p = 0; p < 5; ++p) a[p] = e.NumerosMarcados[e.ApuestasCondicionadas(r, p) - 1u];
+        condicionadas.insert(a);
+    }
+    const std::set<Apuesta> elegidas(apuestas.begin(), apuestas.end());
+    EXPECT_EQ(elegidas.size(), apuestas.size()) << "a chosen bet is repeated";
+    for (const Apuesta& a : elegidas) EXPECT_TRUE(condicionadas.count(a)) << "a chosen bet is not a conditioned bet";
+    int64_t fuera = 0;
+    for (const Apuesta& x : condicionadas) {
+        bool alcanzada = elegidas.count(x) > 0;
+        for (int i = 0; i < 5 && !alcanzada; ++i) {
+            for (int v = 0; v < e.NumNumerosMarcados && !alcanzada; ++v) {
+                const uint8_t t = e.NumerosMarcados[static_cast<std::size_t>(v)];
+                if (std::find(x.begin(), x.end(), t) != x.end()) continue;
+                Apuesta y = x;
+                y[static_cast<std::size_t>(i)] = t;
+                std::sort(y.begin(), y.end());
+                alcanzada = elegidas.count(y) > 0;
+            }
+        }
+        fuera += !alcanzada;
+    }
+    return fuera;
+}
+
+TEST(Profundo, CoberturasGrandesConBusquedaPonderada)
+{
+    // 23 numbers with a filter, "4 (n-1)": the starting cover is large enough
+    // for the weighted search; it must find smaller valid covers, repeat itself
+    // with the fixed seed, and stop by itself when a count target is met.
+    const EstadoTrabajo e = Condicionado(23, 15);
+    const OpcionesReduccion o = Opciones(1, 2);
+    const Ejecucion x = Motor(e, o, 60);
+    ASSERT_GE(x.traza.publicaciones.size(), 2u);
+    ASSERT_GE(x.traza.publicaciones.front().cuenta, 600) << "the starting cover no longer reaches the weighted search";
+    for (std::size_t i = 0; i < x.traza.publicaciones.size(); ++i) {
+        const auto& p = x.traza.publicaciones[i];
+        ASSERT_EQ(static_cast<std::size_t>(p.cuenta), p.apuestas.size());
+        ASSERT_EQ(FueraDeAlcanceCuatro(e, p.apuestas), 0) << "publication " << i << " of " << p.cuenta;
+        if (i > 0) {
+            EXPECT_LT(p.cuenta, x.traza.publicaciones[i - 1].cuenta);
+        }
+    }
+    EXPECT_TRUE(x.traza.final == x.traza.publicaciones.back().apuestas);
+    EXPECT_TRUE(x.resultado.detenido);
+    EXPECT_EQ(x.resultado.ciclos, 60);
+
+    const Ejecucion y = Motor(e, o, 60);
+    EXPECT_TRUE(x.traza == y.traza);
+
+    OpcionesReduccion numero = o;
+    numero.modoNumero = true;
+    numero.numApuestasObjetivo = x.traza.publicaciones.front().cuenta - 3;
+    const Ejecucion z = Motor(e, numero, 0);
+    EXPECT_FALSE(z.resultado.detenido) << "a met count target ends the search by itself";
+    EXPECT_EQ(z.resultado.reducidas, numero.numApuestasObjetivo);
+    EXPECT_EQ(FueraDeAlcanceCuatro(e, z.traza.final), 0);
+}
+
 // --- Through the calculation ------------------------------------------------
 
 TEST(Profundo, ConFiltrosDesdeElCalculo)
