@@ -18,6 +18,13 @@ public:
             lugar_[static_cast<std::size_t>(x)] = x;
         }
     }
+    // Holds nothing, for numbers 0..n-1.
+    void Ninguno(int32_t n)
+    {
+        miembros_.clear();
+        lugar_.assign(static_cast<std::size_t>(n), -1);
+    }
+    void Reservar(std::size_t miembros) { miembros_.reserve(miembros); }
     // x must be a member.
     void Quitar(int32_t x)
     {
@@ -39,6 +46,8 @@ public:
     bool empty() const { return miembros_.empty(); }
     std::size_t size() const { return miembros_.size(); }
     int32_t operator[](std::size_t i) const { return miembros_[i]; }
+    int32_t front() const { return miembros_.front(); }
+    const std::vector<int32_t>& Miembros() const { return miembros_; }
     std::vector<int32_t>::const_iterator begin() const { return miembros_.begin(); }
     std::vector<int32_t>::const_iterator end() const { return miembros_.end(); }
 

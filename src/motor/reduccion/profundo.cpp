@@ -6,7 +6,10 @@
 
 #include <vector>
 
+#include "motor/ConjuntoIndexado.h"
+#include "motor/GeneradorRapido.h"
 #include "motor/combinatoria.h"
+#include "motor/reduccion/grupos.h"
 #include "motor/reduccion/vecindario.h"
 
 namespace {
@@ -40,25 +43,9 @@ constexpr int kIntentosSorteo = 8;
 constexpr int32_t kApuestasPonderada = 600;
 constexpr int32_t kPesoMaximo = int32_t{1} << 24;
 constexpr int32_t kCiclosSinMejora = 10;
+// Cycles of the T-if-M deep search given to each group of a group cover.
+constexpr int32_t kCiclosPorGrupo = 30;
 
-// A small, fast generator for the moves (splitmix64), seeded from the program's generator.
-class Generador {
-public:
-    explicit Generador(uint64_t semilla) : s_(semilla) {}
-    uint64_t Siguiente()
-    {
-        uint64_t z = (s_ += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return z ^ (z >> 31);
-    }
-    // Uniform 0..n-1 (n >= 1).
-    uint64_t Menor(uint64_t n) { return static_cast<uint64_t>((static_cast<unsigned __int128>(Siguiente()) * n) >> 64); }
-    double Uniforme() { return static_cast<double>(Siguiente() >> 11) * 0x1.0p-53; }
-
-private:
-    uint64_t s_;
-};
 
 int CambiosDelTipo(int tipo) { return tipo == 3 ? 3 : tipo; }
 
@@ -132,35 +119,6 @@ protected:
         return !p_.detener;
     }
 
-    void QuitarDescubierta(int32_t x)
-    {
-        const int32_t p = posicion_[static_cast<std::size_t>(x)];
-        const int32_t ultima = descubiertas_.back();
-        descubiertas_[static_cast<std::size_t>(p)] = ultima;
-        posicion_[static_cast<std::size_t>(ultima)] = p;
-        descubiertas_.pop_back();
-        posicion_[static_cast<std::size_t>(x)] = -1;
-    }
-    void AnadirDescubierta(int32_t x)
-    {
-        posicion_[static_cast<std::size_t>(x)] = static_cast<int32_t>(descubiertas_.size());
-        descubiertas_.push_back(x);
-    }
-    void AnadirElegida(int32_t c)
-    {
-        lugar_[static_cast<std::size_t>(c)] = static_cast<int32_t>(solucion_.size());
-        solucion_.push_back(c);
-    }
-    void QuitarElegida(int32_t c)
-    {
-        const int32_t l = lugar_[static_cast<std::size_t>(c)];
-        const int32_t ultima = solucion_.back();
-        solucion_[static_cast<std::size_t>(l)] = ultima;
-        lugar_[static_cast<std::size_t>(ultima)] = l;
-        solucion_.pop_back();
-        lugar_[static_cast<std::size_t>(c)] = -1;
-    }
-
     Proceso& p_;
     EstadoTrabajo& e_;
     const int n_;
@@ -172,15 +130,13 @@ protected:
     int64_t visitas_ = 0;
     int64_t siguienteCesion_ = kCederCadaVisitas;
     int64_t movimientos_ = 0;   // moves of the current cycle
-    Generador generador_;
+    GeneradorRapido generador_;
 
     std::vector<int32_t> columnaDeRango_;   // by rank: the column of that conditioned set, or -1
     std::vector<int32_t> cuenta_;           // per column: chosen bets within reach
     std::vector<int32_t> unica_;            // per column: exclusive-or of the chosen columns within reach
-    std::vector<int32_t> posicion_;         // per column: place in descubiertas_, or -1
-    std::vector<int32_t> lugar_;            // per column: place in solucion_, or -1
-    std::vector<int32_t> descubiertas_;     // columns within reach of no chosen bet
-    std::vector<int32_t> solucion_;         // the chosen columns
+    ConjuntoIndexado descubiertas_;         // columns within reach of no chosen bet
+    ConjuntoIndexado solucion_;             // the chosen columns
 };
 
 Base::Base(Proceso& proceso)
@@ -188,7 +144,7 @@ Base::Base(Proceso& proceso)
       m_(proceso.estado.NumApuestasMatriz), tamanoVecindario_(vecindario::TamanoVecindario(n_, cambios_)),
       generador_(0)
 {
-    generador_ = Generador(static_cast<uint64_t>(p_.aleatorio.Entero(int64_t{1} << 52)));
+    generador_ = GeneradorRapido(static_cast<uint64_t>(p_.aleatorio.Entero(int64_t{1} << 52)));
 
     necesarias_ = NecesariasPara(p_);
 
@@ -197,27 +153,22 @@ Base::Base(Proceso& proceso)
     for (int32_t b = 0; b < m_; ++b) columnaDeRango_[static_cast<std::size_t>(e_.RangosCondicionadas[static_cast<std::size_t>(b)])] = b;
     cuenta_.assign(mm, 0);
     unica_.assign(mm, 0);
-    lugar_.assign(mm, -1);
-    posicion_.resize(mm);
-    descubiertas_.resize(mm);
-    for (int32_t b = 0; b < m_; ++b) {
-        posicion_[static_cast<std::size_t>(b)] = b;
-        descubiertas_[static_cast<std::size_t>(b)] = b;
-    }
+    solucion_.Ninguno(m_);
+    descubiertas_.Todos(m_);
 }
 
 void Base::Publicar()
 {
 #ifndef NDEBUG
     {
-        std::vector<int32_t> ordenadas = solucion_;
+        std::vector<int32_t> ordenadas = solucion_.Miembros();
         std::sort(ordenadas.begin(), ordenadas.end());
         assert(std::adjacent_find(ordenadas.begin(), ordenadas.end()) == ordenadas.end());
-        assert(ContarCubiertasDesdeCero(e_, p_.opciones.tipo, solucion_) == cubiertas_);
+        assert(ContarCubiertasDesdeCero(e_, p_.opciones.tipo, solucion_.Miembros()) == cubiertas_);
         assert(cubiertas_ >= necesarias_);
     }
 #endif
-    p_.Publicar(solucion_, p_.cicloActual + 1);
+    p_.Publicar(solucion_.Miembros(), p_.cicloActual + 1);
     p_.mejorNumApuestas = static_cast<int32_t>(solucion_.size());
 }
 
@@ -255,24 +206,23 @@ Busqueda::Busqueda(Proceso& proceso, const std::vector<int32_t>& inicial) : Base
         if (k >= 1 && k <= 3) mascaras_[k][numMascaras_[k]++] = static_cast<uint8_t>(mascara);
     }
     perdida_.assign(static_cast<std::size_t>(m_), 0);
-    solucion_.reserve(inicial.size() + 1);
+    solucion_.Reservar(inicial.size() + 1);
     for (int32_t c : inicial) Entrar(c);
 }
 
 int32_t Busqueda::Entrar(int32_t c)
 {
     int32_t gana = 0;
-    AnadirElegida(c);
+    solucion_.Anadir(c);
     int32_t* cuenta = cuenta_.data();
     int32_t* unica = unica_.data();
     int32_t* perdida = perdida_.data();
     perdida[c] = 0;
     cercanas_.clear();
-    const int32_t* lugar = lugar_.data();
     Alcance(c, [&](int32_t x) {
-        if (lugar[x] >= 0 && x != c) cercanas_.push_back(x);
+        if (solucion_.Contiene(x) && x != c) cercanas_.push_back(x);
         if (cuenta[x] == 0) {
-            QuitarDescubierta(x);
+            descubiertas_.Quitar(x);
             ++gana;
         } else if (cuenta[x] == 1) {
             --perdida[unica[x]];
@@ -295,14 +245,14 @@ void Busqueda::Salir(int32_t c)
         --cuenta[x];
         unica[x] ^= c;
         if (cuenta[x] == 0) {
-            AnadirDescubierta(x);
+            descubiertas_.Anadir(x);
             ++pierde;
         } else if (cuenta[x] == 1) {
             ++perdida[unica[x]];
         }
     });
     cubiertas_ -= pierde;
-    QuitarElegida(c);
+    solucion_.Quitar(c);
 }
 
 // A conditioned bet within reach of the uncovered u (u itself included),
@@ -335,7 +285,7 @@ int32_t Busqueda::CandidataPara(int32_t u)
         std::sort(x, x + 5);
         const int32_t c = columnaDeRango_[static_cast<std::size_t>(IndiceApuesta(x))];
         if (c >= 0) {
-            assert(lugar_[static_cast<std::size_t>(c)] < 0);
+            assert(!solucion_.Contiene(c));
             return c;
         }
     }
@@ -492,12 +442,12 @@ Ponderada::Ponderada(Proceso& proceso, const std::vector<int32_t>& inicial) : Ba
     int32_t* cuenta = cuenta_.data();
     int32_t* unica = unica_.data();
     int64_t* puntos = puntos_.data();
-    solucion_.reserve(inicial.size() + 1);
+    solucion_.Reservar(inicial.size() + 1);
     for (int32_t c : inicial) {
-        AnadirElegida(c);
+        solucion_.Anadir(c);
         Alcance(c, [&](int32_t x) {
             if (cuenta[x] == 0) {
-                QuitarDescubierta(x);
+                descubiertas_.Quitar(x);
                 ++cubiertas_;
                 ++puntos[c];
             } else if (cuenta[x] == 1) {
@@ -561,7 +511,7 @@ void Ponderada::Entrar(int32_t c)
 {
     // The gain of c becomes its loss as it stands: what it reaches alone now is
     // what was uncovered within its reach.
-    AnadirElegida(c);
+    solucion_.Anadir(c);
     int32_t* cuenta = cuenta_.data();
     int32_t* unica = unica_.data();
     int64_t* puntos = puntos_.data();
@@ -569,7 +519,7 @@ void Ponderada::Entrar(int32_t c)
     const int32_t* peso = peso_.data();
     Alcance(c, [&](int32_t x) {
         if (cuenta[x] == 0) {
-            QuitarDescubierta(x);
+            descubiertas_.Quitar(x);
             ++cubiertas_;
             const int32_t w = peso[x];
             Alcance(x, [&](int32_t y) {
@@ -602,7 +552,7 @@ void Ponderada::Salir(int32_t c)
         --cuenta[x];
         unica[x] ^= c;
         if (cuenta[x] == 0) {
-            AnadirDescubierta(x);
+            descubiertas_.Anadir(x);
             --cubiertas_;
             const int32_t w = peso[x];
             Alcance(x, [&](int32_t y) {
@@ -616,7 +566,7 @@ void Ponderada::Salir(int32_t c)
             Bajar(static_cast<std::size_t>(enMonticulo_[static_cast<std::size_t>(o)]));
         }
     });
-    QuitarElegida(c);
+    solucion_.Quitar(c);
     cambiada_[static_cast<std::size_t>(c)] = 0;
     instante_[static_cast<std::size_t>(c)] = paso_;
 }
@@ -682,7 +632,7 @@ void Ponderada::Mover()
 
 bool Ponderada::Buscar(std::vector<int32_t>& mejor)
 {
-    mejor = solucion_;
+    mejor = solucion_.Miembros();
     int32_t ultimaMejora = p_.cicloActual;
     siguienteCesion_ = visitas_ + kCederCadaVisitas;
     while (true) {
@@ -690,7 +640,7 @@ bool Ponderada::Buscar(std::vector<int32_t>& mejor)
             const auto b = static_cast<int32_t>(solucion_.size());
             if (b < p_.mejorNumApuestas) {
                 Publicar();
-                mejor = solucion_;
+                mejor = solucion_.Miembros();
                 ultimaMejora = p_.cicloActual;
                 if (p_.FinDeReduccion(b)) return false;
             }
@@ -764,9 +714,20 @@ void ReducirProfundo(Proceso& proceso)
     proceso.cicloActual = inicial.cicloActual;
     proceso.detener = parado;
     if (inicial.cicloActual == 0 || parado) return;
-    const auto cuenta = static_cast<int32_t>(inicial.elegidas.size());
-    proceso.mejorNumApuestas = cuenta;
-    if (proceso.FinDeReduccion(cuenta)) return;
+    std::vector<int32_t> inicio = std::move(inicial.elegidas);
+    proceso.mejorNumApuestas = static_cast<int32_t>(inicio.size());
+    if (proceso.FinDeReduccion(proceso.mejorNumApuestas)) return;
+
+    // "3 (n-2)" and "2 (n-3)": covers of groups of the numbers, when smaller.
+    std::vector<int32_t> grupos = CoberturaPorGrupos(proceso, kCiclosPorGrupo);
+    if (proceso.detener) return;
+    if (!grupos.empty() && grupos.size() < inicio.size()) {
+        inicio = std::move(grupos);
+        proceso.Publicar(inicio, proceso.cicloActual + 1);
+        proceso.mejorNumApuestas = static_cast<int32_t>(inicio.size());
+        if (proceso.FinDeReduccion(proceso.mejorNumApuestas)) return;
+    }
+    const auto cuenta = static_cast<int32_t>(inicio.size());
 
     if (opciones.aleatorio)
         proceso.aleatorio.SembrarReloj();
@@ -779,10 +740,10 @@ void ReducirProfundo(Proceso& proceso)
     const int cambios = CambiosDelTipo(opciones.tipo);
     if (NecesariasPara(proceso) == proceso.estado.NumApuestasMatriz && cuenta >= kApuestasPonderada &&
         vecindario::TamanoVecindario(proceso.estado.NumNumerosMarcados, cambios) <= kVecindarioGrande) {
-        std::vector<int32_t> mejor = inicial.elegidas;
+        std::vector<int32_t> mejor = inicio;
         while (Ponderada(proceso, std::vector<int32_t>(mejor)).Buscar(mejor)) {
         }
         return;
     }
-    Busqueda(proceso, inicial.elegidas).Buscar();
+    Busqueda(proceso, inicio).Buscar();
 }

@@ -157,6 +157,12 @@ const Caso kCasos[] = {
     {"Dos_12", 12, 0, 3, 'p', 100, 30, true},
     {"Dos_13Filtro", 13, 40, 3, 'p', 100, 10, false},
     {"Dos_14Porcentaje", 14, 0, 3, 'p', 75, 10, false},
+    // Large enough for covers built from groups of the numbers.
+    {"Tres_20Grupos", 20, 0, 2, 'p', 100, 5, true},
+    {"Tres_20GruposFiltro", 20, 3, 2, 'p', 100, 5, false},
+    {"Tres_21GruposPorcentaje", 21, 0, 2, 'p', 95, 5, false},
+    {"Dos_20Grupos", 20, 0, 3, 'p', 100, 5, true},
+    {"Tres_20GruposNumero", 20, 0, 2, 'n', 36, 40, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Profundo, CadaCobertura, ::testing::ValuesIn(kCasos),
@@ -175,6 +181,28 @@ TEST(Profundo, MejoraLaCoberturaDeOptimus)
     EXPECT_LE(b.resultado.reducidas, 36);
     EXPECT_LE(b.resultado.reducidas * 100, a.resultado.reducidas * 90);
     EXPECT_EQ(CubiertasPor(e, 1, b.traza.final), static_cast<int64_t>(e.ApuestasCondicionadas.Filas()));
+}
+
+TEST(Profundo, GruposDeNumerosEnTresDeCinco)
+{
+    // 30 numbers "3 (n-2)": one Optimus cycle gives 177 bets; two halves of 15
+    // numbers, each with its 3-subsets covered (55 bets are known to suffice
+    // for one half), give far fewer, published right after Optimus's cover.
+    const EstadoTrabajo e = Condicionado(30);
+    const Ejecucion x = Motor(e, Opciones(2, 2), 2);
+    ASSERT_GE(x.traza.publicaciones.size(), 2u);
+    const auto& optimus = x.traza.publicaciones[0];
+    const auto& grupos = x.traza.publicaciones[1];
+    EXPECT_LE(grupos.cuenta, 2 * 60);
+    EXPECT_LE(grupos.cuenta * 100, optimus.cuenta * 90);
+    EXPECT_EQ(CubiertasPor(e, 2, grupos.apuestas), static_cast<int64_t>(e.ApuestasCondicionadas.Filas()));
+    // Each bet lies in one half of the numbers (as the test lays them out, in
+    // ascending order of value).
+    std::vector<uint8_t> valores = e.NumerosMarcados;
+    for (const Apuesta& b : grupos.apuestas) {
+        const auto mitad = [&](uint8_t v) { return std::find(valores.begin(), valores.end(), v) - valores.begin() < 15; };
+        EXPECT_TRUE(std::all_of(b.begin(), b.end(), mitad) || std::none_of(b.begin(), b.end(), mitad));
+    }
 }
 
 TEST(Profundo, SinAleatorioSeRepiteConAleatorioVaria)
