@@ -718,13 +718,15 @@ void ReducirProfundo(Proceso& proceso)
     proceso.mejorNumApuestas = static_cast<int32_t>(inicio.size());
     if (proceso.FinDeReduccion(proceso.mejorNumApuestas)) return;
 
-    // "3 (n-2)" and "2 (n-3)": covers of groups of the numbers, when smaller.
-    std::vector<int32_t> grupos = CoberturaPorGrupos(proceso, kCiclosPorGrupo);
+    // "3 (n-2)" and "2 (n-3)": a cover of groups of the numbers, published
+    // when smaller. The search still starts from the first cover (from the
+    // group cover it finds less on some systems, e.g. 16 numbers) and publishes
+    // only what is smaller than both.
+    const std::vector<int32_t> grupos = CoberturaPorGrupos(proceso, kCiclosPorGrupo);
     if (proceso.detener) return;
-    if (!grupos.empty() && grupos.size() < inicio.size()) {
-        inicio = std::move(grupos);
-        proceso.Publicar(inicio, proceso.cicloActual + 1);
-        proceso.mejorNumApuestas = static_cast<int32_t>(inicio.size());
+    if (!grupos.empty() && static_cast<int32_t>(grupos.size()) < proceso.mejorNumApuestas) {
+        proceso.Publicar(grupos, proceso.cicloActual + 1);
+        proceso.mejorNumApuestas = static_cast<int32_t>(grupos.size());
         if (proceso.FinDeReduccion(proceso.mejorNumApuestas)) return;
     }
     const auto cuenta = static_cast<int32_t>(inicio.size());

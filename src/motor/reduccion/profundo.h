@@ -5,7 +5,8 @@
 // It starts from the cover of one Optimus cycle (for "2 (n-3)", of one cycle
 // of the simple reduction). For "3 (n-2)" and "2 (n-3)" it then builds a cover
 // from groups of the numbers (grupos.h) and, when that is smaller and made of
-// conditioned bets, publishes it and starts from it. Then it works on a fixed
+// conditioned bets, publishes it; the search below still starts from the first
+// cover and publishes only what is smaller than both. It works on a fixed
 // number b of bets, all of them conditioned bets: the cost is how many
 // conditioned bets are still out of reach beyond what the target allows. A move takes a random uncovered
 // conditioned bet u, brings in a random conditioned bet c within reach of u,
