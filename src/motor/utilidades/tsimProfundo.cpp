@@ -95,6 +95,9 @@ private:
     }
     void Publicar();
     bool Ceder();
+#ifndef NDEBUG
+    int64_t SinCubrirDirecto(std::size_t b) const;
+#endif
 
     const std::vector<uint8_t>& numeros_;
     const int a_, t_, m_;
@@ -274,6 +277,44 @@ void BusquedaTsiM::Mover()
     Pesar();
 }
 
+#ifndef NDEBUG
+// The M-subsets no chosen bet holds T of, counted without the search's walk:
+// every subset against every bet by bit masks of positions (through the
+// reducer's own recount when that is too slow).
+int64_t BusquedaTsiM::SinCubrirDirecto(std::size_t b) const
+{
+    if (static_cast<int64_t>(objetivos_) * static_cast<int64_t>(b) > 50'000'000)
+        return SubconjuntosSinCubrir(numeros_, t_, m_, r_.mejor);
+    std::vector<uint64_t> mascaras;
+    for (const Bloque& bloque : bloques_) {
+        uint64_t x = 0;
+        for (uint8_t p : bloque) x |= uint64_t{1} << p;
+        mascaras.push_back(x);
+    }
+    int64_t sinCubrir = 0;
+    int s[5];
+    for (int i = 0; i < m_; ++i) s[i] = i;
+    while (true) {
+        uint64_t x = 0;
+        for (int i = 0; i < m_; ++i) x |= uint64_t{1} << s[i];
+        bool cubierto = false;
+        for (uint64_t y : mascaras) {
+            if (__builtin_popcountll(x & y) >= t_) {
+                cubierto = true;
+                break;
+            }
+        }
+        sinCubrir += !cubierto;
+        int i = m_ - 1;
+        while (i >= 0 && s[i] == a_ - m_ + i) --i;
+        if (i < 0) break;
+        ++s[i];
+        for (int j = i + 1; j < m_; ++j) s[j] = s[j - 1] + 1;
+    }
+    return sinCubrir;
+}
+#endif
+
 // Publishes the chosen bets (a cover) and records them.
 void BusquedaTsiM::Publicar()
 {
@@ -283,7 +324,7 @@ void BusquedaTsiM::Publicar()
         uint8_t* f = r_.mejor.Fila(i);
         for (int q = 0; q < 5; ++q) f[q] = numeros_[bloques_[i][static_cast<std::size_t>(q)]];
     }
-    assert(SubconjuntosSinCubrir(numeros_, t_, m_, r_.mejor) == 0);
+    assert(SinCubrirDirecto(b) == 0);
     mejor_ = static_cast<int32_t>(b);
     r_.cicloMejor = r_.ciclos + 1;
     if (eventos_.publicado) eventos_.publicado(mejor_, r_.cicloMejor, r_.mejor);

@@ -22,7 +22,8 @@
 // drawn, not of all.
 //
 // It runs until an event asks it to stop (or a cover has one bet). A cycle is
-// a fixed number of moves.
+// a fixed number of moves. In debug builds every published cover is checked by
+// comparing every M-subset with every bet.
 
 #include <cstdint>
 #include <vector>
