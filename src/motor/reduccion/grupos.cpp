@@ -70,8 +70,6 @@ std::vector<int32_t> CoberturaPorGrupos(Proceso& proceso, int32_t ciclosPorGrupo
     if (mejor.Vacia()) return {};
     std::vector<int32_t> columnas = Columnas(proceso.estado, mejor);
     if (columnas.empty()) return {};
-    const int64_t objetivo = proceso.ObjetivoNumero() ? 100 : proceso.opciones.porcentajeObjetivo;
-    if (ContarCubiertasDesdeCero(proceso.estado, tipo, columnas) * 100 < objetivo * proceso.estado.NumApuestasMatriz)
-        return {};
+    if (ContarCubiertasDesdeCero(proceso.estado, tipo, columnas) < NecesariasPara(proceso)) return {};
     return columnas;
 }

@@ -49,13 +49,6 @@ constexpr int32_t kCiclosPorGrupo = 30;
 
 int CambiosDelTipo(int tipo) { return tipo == 3 ? 3 : tipo; }
 
-// Conditioned bets that a published cover must reach.
-int64_t NecesariasPara(const Proceso& p)
-{
-    const int64_t objetivo = p.ObjetivoNumero() ? 100 : p.opciones.porcentajeObjetivo;
-    return (objetivo * p.estado.NumApuestasMatriz + 99) / 100;
-}
-
 // Shared numbers of two ascending 5-sets.
 int Comunes(const uint8_t* a, const uint8_t* b)
 {
@@ -656,6 +649,12 @@ bool Ponderada::Buscar(std::vector<int32_t>& mejor)
     }
 }
 }  // namespace
+
+int64_t NecesariasPara(const Proceso& p)
+{
+    const int64_t objetivo = p.ObjetivoNumero() ? 100 : p.opciones.porcentajeObjetivo;
+    return (objetivo * p.estado.NumApuestasMatriz + 99) / 100;
+}
 
 int64_t ContarCubiertasDesdeCero(const EstadoTrabajo& estado, int tipo, const std::vector<int32_t>& columnas)
 {

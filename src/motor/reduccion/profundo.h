@@ -47,6 +47,10 @@
 
 void ReducirProfundo(Proceso& proceso);
 
+// Conditioned bets that a published cover must reach: all of them, or the
+// share the percentage target asks for.
+int64_t NecesariasPara(const Proceso& proceso);
+
 // Conditioned bets (columns of MatrizApuestas) within reach of at least one of
 // `columnas`, counted from scratch without the search's bookkeeping: by direct
 // comparison of the bets when that is small, else by marking ranks through

@@ -59,9 +59,8 @@ public:
         mejor_ = static_cast<int32_t>(solucion_.size());
         // Bets only covering what others cover go at once, in one pass: a
         // bet's loss only grows as others leave.
-        for (std::size_t l = solucion_.size(); l-- > 0 && solucion_.size() > 1;) {
-            if (l < solucion_.size() && perdida_[static_cast<std::size_t>(solucion_[l])] == 0) Salir(solucion_[l]);
-        }
+        for (std::size_t l = solucion_.size(); l-- > 0 && solucion_.size() > 1;)
+            if (perdida_[static_cast<std::size_t>(solucion_[l])] == 0) Salir(solucion_[l]);
     }
 
     void Buscar();
