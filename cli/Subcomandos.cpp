@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "SalidaEstandar.h"
 #include "nucleo/Mensaje.h"
 #include "nucleo/ficheros/GuardadoSeguro.h"
 
@@ -71,9 +72,8 @@ bool EscribirApuestasCli(const MatrizBytes& apuestas, std::size_t filas, int anc
         }
         return true;
     }
-    std::fwrite(texto.constData(), 1, static_cast<std::size_t>(texto.size()), stdout);
-    std::fflush(stdout);
-    return true;
+    // Flushed here, so that a failure is known before anything reports success.
+    return EscribirSalida(texto) && VaciarSalida();
 }
 
 long long EnteroOpcion(const std::string& opcion, const std::string& texto, long long minimo, long long maximo)

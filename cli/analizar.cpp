@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "ApuestasCli.h"
+#include "SalidaEstandar.h"
 #include "Subcomandos.h"
 #include "motor/comprobacion/analisis.h"
 #include "nucleo/informes/InformeAnalisis.h"
@@ -41,7 +42,7 @@ int Ejecutar(Analizar& a, int idioma)
         estrellas[s - 1] = TextoValorAnalisis(f.FrecuenciaAnalisisEstrellas[s], total, a.porcentajes);
     QStringList lineas = TextoInformeAnalisis(numeros, estrellas, idioma).split(QStringLiteral("\r\n"));
     lineas.removeLast();   // the text ends with a line break
-    for (const QString& linea : lineas) std::printf("%s\n", linea.toLocal8Bit().constData());
+    for (const QString& linea : lineas) EscribirSalidaF("%s\n", linea.toLocal8Bit().constData());
     return kCorrecto;
 }
 

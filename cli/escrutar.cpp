@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "ApuestasCli.h"
+#include "SalidaEstandar.h"
 #include "Subcomandos.h"
 #include "motor/comprobacion/escrutinio.h"
 #include "nucleo/Configuracion.h"
@@ -61,7 +62,7 @@ int Ejecutar(Escrutar& e, int idioma)
     const QString resumen =
         TextoResumenPremios(static_cast<int64_t>(apuestas.Filas()), precio, cuentas, idioma);
     for (const QString& linea : resumen.split(QStringLiteral("\r\n")))
-        std::printf("%s\n", linea.toLocal8Bit().constData());
+        EscribirSalidaF("%s\n", linea.toLocal8Bit().constData());
     return kCorrecto;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QFileInfo>
 
+#include "SalidaEstandar.h"
 #include "Subcomandos.h"
 #include "motor/utilidades/fraccionador.h"
 #include "nucleo/Mensaje.h"
@@ -88,7 +89,7 @@ int Ejecutar(const Fraccionar& a, int idioma)
     }
     const ErrorFraccion e = EscribirFraccion(lectura.tabla, f.tamanos, rutas, FormatoJunto, SeparadorAsterisco);
     for (int i = 0; i < (e.parte == 0 ? rutas.size() : e.parte - 1); ++i)
-        std::printf("%s\n", rutas[i].toLocal8Bit().constData());
+        EscribirSalidaF("%s\n", rutas[i].toLocal8Bit().constData());
     if (e.parte != 0) {
         Error(Mensaje(28, idioma) + QStringLiteral(" (") + rutas[e.parte - 1] + QStringLiteral(": ") + e.error +
               QLatin1Char(')'));

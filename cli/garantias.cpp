@@ -12,6 +12,7 @@
 #include <string>
 
 #include "OpcionesCalculoCli.h"
+#include "SalidaEstandar.h"
 #include "Subcomandos.h"
 #include "motor/combinatoria.h"
 #include "motor/comprobacion/garantias.h"
@@ -117,8 +118,7 @@ int Ejecutar(Garantias& g, int idioma)
     }
     QString resumen = MostrarGarantias(estadistica, numSorteos, k, k, idioma).resumen;
     resumen.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    std::fputs(resumen.toUtf8().constData(), stdout);
-    std::fputs("\n", stdout);
+    EscribirSalida(resumen.toUtf8() + '\n');
     std::fprintf(stderr, "sorteos=%lld\napuestas=%zu\n", static_cast<long long>(numSorteos), numFinales);
     return kCorrecto;
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "OpcionesCalculoCli.h"
+#include "SalidaEstandar.h"
 #include "Subcomandos.h"
 #include "motor/comprobacion/HistoricoSorteos.h"
 #include "nucleo/Configuracion.h"
@@ -69,18 +70,18 @@ int Ejecutar(Historico& h, int idioma)
     std::size_t a = 0, b = sorteos.size();   // the range [a, b)
     while (a < sorteos.size() && desde && sorteos[a].fecha < desde) ++a;
     while (b > a && hasta && sorteos[b - 1].fecha > hasta) --b;
-    std::printf("sorteos=%zu\n", b - a);
+    EscribirSalidaF("sorteos=%zu\n", b - a);
     if (b > a)
-        std::printf("desde=%s\nhasta=%s\n", qPrintable(TextoFecha(sorteos[a].fecha)), qPrintable(TextoFecha(sorteos[b - 1].fecha)));
+        EscribirSalidaF("desde=%s\nhasta=%s\n", qPrintable(TextoFecha(sorteos[a].fecha)), qPrintable(TextoFecha(sorteos[b - 1].fecha)));
 
     if (h.frecuencias) {
         const EstadisticaSorteos e = CalcularEstadistica(sorteos, a, b == a ? 0 : b - 1);
-        std::printf("tipo;valor;veces;sin_salir\n");
+        EscribirSalidaF("tipo;valor;veces;sin_salir\n");
         for (int n = 1; n <= 50; ++n)
-            std::printf("numero;%d;%d;%d\n", n, e.frecuenciaNumeros[static_cast<std::size_t>(n)],
+            EscribirSalidaF("numero;%d;%d;%d\n", n, e.frecuenciaNumeros[static_cast<std::size_t>(n)],
                         e.ausenciaNumeros[static_cast<std::size_t>(n)]);
         for (int s = 1; s <= 12; ++s)
-            std::printf("estrella;%d;%d;%d\n", s, e.frecuenciaEstrellas[static_cast<std::size_t>(s)],
+            EscribirSalidaF("estrella;%d;%d;%d\n", s, e.frecuenciaEstrellas[static_cast<std::size_t>(s)],
                         e.ausenciaEstrellas[static_cast<std::size_t>(s)]);
         return kCorrecto;
     }
@@ -113,11 +114,11 @@ int Ejecutar(Historico& h, int idioma)
     OpcionesComprobacionHistorico o;
     o.maximoApuestasListadas = 0;
     const ResultadoComprobacionHistorico r = ComprobarHistorico(apuestas, filas, sorteos, a, b == a ? 0 : b - 1, o);
-    std::printf("apuestas=%zu\n", filas);
+    EscribirSalidaF("apuestas=%zu\n", filas);
     for (int c = 0; c < kClasesPremio; ++c)
-        std::printf("%d+%d=%lld\n", kOrdenClases[static_cast<std::size_t>(c)].numeros, kOrdenClases[static_cast<std::size_t>(c)].estrellas,
+        EscribirSalidaF("%d+%d=%lld\n", kOrdenClases[static_cast<std::size_t>(c)].numeros, kOrdenClases[static_cast<std::size_t>(c)].estrellas,
                     static_cast<long long>(r.clases[static_cast<std::size_t>(c)]));
-    std::printf("importe=%.2f\n", static_cast<double>(b - a) * static_cast<double>(filas) * precio);
+    EscribirSalidaF("importe=%.2f\n", static_cast<double>(b - a) * static_cast<double>(filas) * precio);
     std::vector<const SorteoDestacado*> orden;
     for (const SorteoDestacado& d : r.destacados) orden.push_back(&d);
     std::stable_sort(orden.begin(), orden.end(), [](const SorteoDestacado* x, const SorteoDestacado* y) {
@@ -126,7 +127,7 @@ int Ejecutar(Historico& h, int idioma)
     for (const SorteoDestacado* d : orden) {
         const SorteoHistorico& s = sorteos[static_cast<std::size_t>(d->sorteo)];
         const ClaseAciertos c = kOrdenClases[d->mejorClase];
-        std::printf("destacado=%s;%02d %02d %02d %02d %02d+%02d %02d;%d+%d;%lld\n", qPrintable(TextoFecha(s.fecha)), s.numeros[0],
+        EscribirSalidaF("destacado=%s;%02d %02d %02d %02d %02d+%02d %02d;%d+%d;%lld\n", qPrintable(TextoFecha(s.fecha)), s.numeros[0],
                     s.numeros[1], s.numeros[2], s.numeros[3], s.numeros[4], s.estrellas[0], s.estrellas[1], c.numeros, c.estrellas,
                     static_cast<long long>(d->apuestasMayores));
     }

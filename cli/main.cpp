@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "SalidaEstandar.h"
 #include "Subcomandos.h"
 #include "nucleo/Configuracion.h"
 
@@ -62,16 +63,16 @@ int main(int argc, char* argv[])
     for (int i = argc - 1; i >= 1; --i) args.emplace_back(argv[i]);   // CLI11 takes them reversed
     const bool conNombre = argc >= 2 && ejecutar.count(argv[1]) > 0;
     if (argc >= 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
-        std::fputs(AyudaGeneral(raiz, subcomandos).c_str(), stdout);
-        return kCorrecto;
+        EscribirSalida(AyudaGeneral(raiz, subcomandos));
+        return CerrarSalida(kCorrecto);
     }
     if (!conNombre) args.emplace_back(kPorDefecto);
 
     try {
         raiz.parse(args);
     } catch (const CLI::CallForHelp&) {
-        for (CLI::App* sub : raiz.get_subcommands()) std::fputs(sub->help("torvesa").c_str(), stdout);
-        return kCorrecto;
+        for (CLI::App* sub : raiz.get_subcommands()) EscribirSalida(sub->help("torvesa"));
+        return CerrarSalida(kCorrecto);
     } catch (const CLI::ParseError& e) {
         std::fprintf(stderr, "torvesa: %s (see --help)\n", e.what());
         return kArgumentos;
@@ -80,13 +81,16 @@ int main(int argc, char* argv[])
     const int idioma = LeerConfiguracion(RutaConfiguracion(), QLocale()).Idioma == 1 ? 1 : 2;
     ArmarInterrupcion();
     const std::string elegido = raiz.get_subcommands().front()->get_name();
+    int estado = kCorrecto;
     try {
-        return ejecutar.at(elegido)(idioma);
+        estado = ejecutar.at(elegido)(idioma);
     } catch (const ErrorArgumentos& e) {
         std::fprintf(stderr, "torvesa: %s\n", e.texto.c_str());
-        return kArgumentos;
+        estado = kArgumentos;
     } catch (const std::exception& e) {
         Error(QStringLiteral("ERROR: ") + QString::fromLocal8Bit(e.what()));
-        return kRechazo;
+        estado = kRechazo;
     }
+    // What the subcommand printed must have reached standard output.
+    return CerrarSalida(estado);
 }
