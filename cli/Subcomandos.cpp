@@ -64,9 +64,10 @@ bool EscribirApuestasCli(const MatrizBytes& apuestas, std::size_t filas, int anc
         }
         texto.append('\n');
     }
-    if (salida) {
+    if (salida && *salida != "-") {
         QString fallo;
-        if (!GuardarFicheroSeguro(QString::fromLocal8Bit(salida->c_str()), texto, &fallo)) {
+        // An output the user named may be a device or a pipe: written as it is, never replaced.
+        if (!GuardarFicheroSeguro(QString::fromLocal8Bit(salida->c_str()), texto, &fallo, DestinoEspecial::Escribir)) {
             Error(Mensaje(28, idioma) + QStringLiteral(" (") + fallo + QStringLiteral(")"));
             return false;
         }

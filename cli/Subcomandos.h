@@ -55,9 +55,10 @@ extern std::atomic<bool> gInterrumpido;
 void ArmarInterrupcion();
 
 // Bets as lines "01 02 03 04 05 06 07" (rows of `ancho` bytes: 7 with the
-// stars, 5 without) on standard output, or in the file `salida` through the
-// safe save. False, with message 28 on standard error, when the save fails,
-// or with the reason when standard output fails.
+// stars, 5 without) on standard output (no `salida`, or "-"), or in the file
+// `salida` through the safe save (a device or a pipe is written as it is).
+// False, with message 28 on standard error, when the save fails, or with the
+// reason when standard output fails.
 bool EscribirApuestasCli(const MatrizBytes& apuestas, std::size_t filas, int ancho,
                          const std::optional<std::string>& salida, int idioma);
 

@@ -90,7 +90,7 @@ EjecutarSubcomando Preparar(CLI::App& app)
         ->required();
     app.add_option("SISTEMA1", a->sistema1, "file of bets of system 1")->required();
     app.add_option("SISTEMA2", a->sistema2, "file of bets of system 2 (every operation but the sorts)");
-    app.add_option("--salida", a->salida, "write the bets to FILE instead of standard output")
+    app.add_option("--salida", a->salida, "write the bets to FILE instead of standard output (- is standard output; a device or a pipe is written as it is)")
         ->multi_option_policy(CLI::MultiOptionPolicy::Throw)
         ->type_name("FILE");
     app.footer(kPie);

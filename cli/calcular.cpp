@@ -62,7 +62,7 @@ EjecutarSubcomando Preparar(CLI::App& app)
     app.description("Develops the marked numbers into every 5-number bet, filters them (with a base), cuts or "
                     "reduces them and gives every bet its stars, as the program's calculate command does.");
     AnadirOpcionesCalculo(app, c->calculo, true);
-    app.add_option("--salida", c->salida, "write the bets to FILE instead of standard output")
+    app.add_option("--salida", c->salida, "write the bets to FILE instead of standard output (- is standard output; a device or a pipe is written as it is)")
         ->multi_option_policy(CLI::MultiOptionPolicy::Throw)
         ->type_name("FILE")
         ->group("Output");

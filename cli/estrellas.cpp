@@ -108,7 +108,7 @@ EjecutarSubcomando Preparar(CLI::App& app)
     filtrar->add_option("--estrella1", e->estrella1, "allowed values of the first star, e.g. 1,3,5")->type_name("LIST");
     filtrar->add_option("--estrella2", e->estrella2, "allowed values of the second star")->type_name("LIST");
     for (CLI::App* sub : {e->copiar, filtrar}) {
-        sub->add_option("--salida", e->salida, "write the bets to FILE instead of standard output")
+        sub->add_option("--salida", e->salida, "write the bets to FILE instead of standard output (- is standard output; a device or a pipe is written as it is)")
             ->multi_option_policy(CLI::MultiOptionPolicy::Throw)
             ->type_name("FILE");
         sub->footer(kPie);

@@ -68,7 +68,7 @@ EjecutarSubcomando Preparar(CLI::App& app)
     app.add_option("--numeros", a->numeros, "the marked numbers (at least 5 of 1..50), e.g. 3,8,15,22,41")->required()->type_name("LIST");
     app.add_option("--estrellas", a->estrellas, "the two stars (1..12), e.g. 2,9")->required()->type_name("E1,E2");
     app.add_option("--apuestas", a->apuestas, "how many bets to generate")->required()->type_name("N");
-    app.add_option("--salida", a->salida, "write the bets to FILE instead of standard output")->type_name("FILE");
+    app.add_option("--salida", a->salida, "write the bets to FILE instead of standard output (- is standard output; a device or a pipe is written as it is)")->type_name("FILE");
     app.footer(kPie);
     return [a](int idioma) { return Ejecutar(*a, idioma); };
 }

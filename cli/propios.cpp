@@ -88,7 +88,7 @@ EjecutarSubcomando Preparar(CLI::App& app)
     app.add_option("--origen", p->origen, "file of bets of the source system (with stars)")->required()->type_name("FILE");
     app.add_option("--numeros", p->numeros, "the target numbers, e.g. 3,8,15,...")->required()->type_name("LIST");
     app.add_option("--estrellas", p->estrellas, "the target stars, e.g. 2,9")->required()->type_name("LIST");
-    app.add_option("--salida", p->salida, "write the bets to FILE instead of standard output")
+    app.add_option("--salida", p->salida, "write the bets to FILE instead of standard output (- is standard output; a device or a pipe is written as it is)")
         ->multi_option_policy(CLI::MultiOptionPolicy::Throw)
         ->type_name("FILE");
     app.footer(kPie);

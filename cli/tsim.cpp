@@ -107,7 +107,7 @@ EjecutarSubcomando Preparar(CLI::App& app)
     app.add_option("--metodo", a->metodo, "0 or 1: shuffled cycles (default); 2: deep search after the first cover")
         ->check(CLI::Range(0, 2))->type_name("N");
     app.add_flag("--aleatorio", a->aleatorio, "shuffles seeded from the clock (runs do not repeat)");
-    app.add_option("--salida", a->salida, "write the bets to FILE instead of standard output")->type_name("FILE");
+    app.add_option("--salida", a->salida, "write the bets to FILE instead of standard output (- is standard output; a device or a pipe is written as it is)")->type_name("FILE");
     app.footer(kPie);
     return [a](int idioma) { return Ejecutar(*a, idioma); };
 }

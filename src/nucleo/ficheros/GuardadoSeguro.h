@@ -2,6 +2,12 @@
 // The one way this program replaces a file: write everything to a temporary
 // file beside it, then swap it in (QSaveFile). A save that fails at any point
 // leaves the previous file exactly as it was and no temporary file behind.
+//
+// Only a regular file is ever replaced. When the path (after its links) names
+// something else that exists (a device, a pipe, a folder), the save either
+// refuses it or, where the caller allows it, writes into it directly without
+// replacing it (so that an output given as /dev/null or a pipe works as a
+// shell redirection would).
 
 #include <QByteArray>
 #include <QString>
@@ -15,11 +21,22 @@ class QIODevice;
 // when the writer does not check it.
 using EscritorFichero = std::function<bool(QIODevice& fichero)>;
 
+// What a save does with a path that exists and is not a regular file.
+enum class DestinoEspecial {
+    Rechazar,   // refuse it (settings and files the program reads back)
+    Escribir,   // write into it as it is (an output the user named)
+};
+
 // Replaces (or creates) `ruta` with `contenido`. On failure returns false and,
 // when `error` is given, a description of the system's failure (a generic
 // one when the writer gave up on its own).
-bool GuardarFicheroSeguro(const QString& ruta, const QByteArray& contenido, QString* error = nullptr);
-bool GuardarFicheroSeguro(const QString& ruta, const EscritorFichero& escritor, QString* error = nullptr);
+bool GuardarFicheroSeguro(const QString& ruta, const QByteArray& contenido, QString* error = nullptr,
+                          DestinoEspecial especial = DestinoEspecial::Rechazar);
+bool GuardarFicheroSeguro(const QString& ruta, const EscritorFichero& escritor, QString* error = nullptr,
+                          DestinoEspecial especial = DestinoEspecial::Rechazar);
+
+// True when `ruta`, after its links, names something that exists and is not a regular file.
+bool EsDestinoEspecial(const QString& ruta);
 
 // Writes all of `datos`, going on after a short write until every byte is
 // written or the device fails (so that the device records why). For writers.

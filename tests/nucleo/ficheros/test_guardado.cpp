@@ -7,6 +7,13 @@
 #include <QFileDevice>
 #include <QTemporaryDir>
 
+#include <string>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "AyudasFicheros.h"
 #include "nucleo/ficheros/RutasFichero.h"
 
@@ -111,6 +118,74 @@ TEST_F(GuardadoSeguro, CarpetaDeSoloLectura)
     EXPECT_FALSE(error.isEmpty());
     EXPECT_EQ(LeerBytes(ruta), QByteArray("antes"));
     QFile::setPermissions(carpeta, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+// What a path names, after its links: 'r' regular file, 'p' pipe, 'c' character device, 'l'
+// when the path itself is still a link.
+char Tipo(const QString& ruta, bool seguirEnlace = true)
+{
+    struct stat s {};
+    const QByteArray r = QFile::encodeName(ruta);
+    if ((seguirEnlace ? stat(r.constData(), &s) : lstat(r.constData(), &s)) != 0) return '?';
+    if (S_ISLNK(s.st_mode)) return 'l';
+    if (S_ISFIFO(s.st_mode)) return 'p';
+    if (S_ISCHR(s.st_mode)) return 'c';
+    return S_ISREG(s.st_mode) ? 'r' : 'o';
+}
+
+// A pipe, a link to a pipe and links to devices: a save never renames a regular file over them.
+// Refused by default (settings files); written as they are when the caller allows it.
+TEST_F(GuardadoSeguro, NuncaSustituyeTuberiasNiDispositivos)
+{
+    const QString tubo = Ruta("tubo");
+    ASSERT_EQ(mkfifo(QFile::encodeName(tubo).constData(), 0600), 0);
+    const QString enlaceTubo = Ruta("enlace_tubo");
+    ASSERT_TRUE(QFile::link(tubo, enlaceTubo));
+    const QString enlaceNulo = Ruta("enlace_nulo");
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), enlaceNulo));
+
+    for (const QString& ruta : {tubo, enlaceTubo, enlaceNulo}) {
+        QString error;
+        EXPECT_FALSE(GuardarFicheroSeguro(ruta, QByteArray("datos"), &error)) << ruta.toStdString();
+        EXPECT_TRUE(error.contains(QStringLiteral("not a regular file"))) << error.toStdString();
+        EXPECT_TRUE(EsDestinoEspecial(ruta));
+    }
+    EXPECT_EQ(Tipo(tubo), 'p');
+    EXPECT_EQ(Tipo(enlaceTubo, false), 'l');
+    EXPECT_EQ(Tipo(enlaceNulo, false), 'l');
+    EXPECT_EQ(Tipo(QStringLiteral("/dev/null")), 'c');
+
+    // Written as it is: the pipe's reader gets the data.
+    std::string leido;
+    std::thread lector([&] {
+        const int fd = open(QFile::encodeName(tubo).constData(), O_RDONLY);
+        char trozo[256];
+        ssize_t n = 0;
+        while (fd >= 0 && (n = read(fd, trozo, sizeof trozo)) > 0) leido.append(trozo, static_cast<std::size_t>(n));
+        if (fd >= 0) close(fd);
+    });
+    QString error;
+    const bool escrito = GuardarFicheroSeguro(enlaceTubo, QByteArray("por la tubería\n"), &error, DestinoEspecial::Escribir);
+    lector.join();
+    EXPECT_TRUE(escrito) << error.toStdString();
+    EXPECT_EQ(leido, "por la tubería\n");
+    EXPECT_EQ(Tipo(tubo), 'p');
+    EXPECT_EQ(Tipo(enlaceTubo, false), 'l');
+
+    EXPECT_TRUE(GuardarFicheroSeguro(enlaceNulo, QByteArray(100000, 'x'), &error, DestinoEspecial::Escribir));
+    EXPECT_EQ(Tipo(enlaceNulo, false), 'l');
+    EXPECT_EQ(Tipo(QStringLiteral("/dev/null")), 'c');
+
+    // A device that refuses the data: a failure with the system's reason, never a success.
+    if (Tipo(QStringLiteral("/dev/full")) == 'c') {
+        for (const QByteArray& datos : {QByteArray("corto"), QByteArray(1 << 20, 'x')}) {
+            error.clear();
+            EXPECT_FALSE(GuardarFicheroSeguro(QStringLiteral("/dev/full"), datos, &error, DestinoEspecial::Escribir));
+            EXPECT_FALSE(error.isEmpty());
+        }
+        EXPECT_EQ(Tipo(QStringLiteral("/dev/full")), 'c');
+    }
+    EXPECT_EQ(Ficheros(), QStringList{});   // no temporary file and no regular file appeared
 }
 
 // ---------------------------------------------------------------------------------------------
