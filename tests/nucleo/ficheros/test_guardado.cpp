@@ -185,7 +185,10 @@ TEST_F(GuardadoSeguro, NuncaSustituyeTuberiasNiDispositivos)
         }
         EXPECT_EQ(Tipo(QStringLiteral("/dev/full")), 'c');
     }
-    EXPECT_EQ(Ficheros(), QStringList{});   // no temporary file and no regular file appeared
+    // No temporary file and no regular file appeared: the folder holds the pipe and the links only.
+    const QStringList todo = QDir(dir_.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    EXPECT_EQ(todo.size(), 3) << todo.join(u' ').toStdString();
+    for (const QString& nombre : todo) EXPECT_NE(Tipo(dir_.filePath(nombre), false), 'r') << nombre.toStdString();
 }
 
 // ---------------------------------------------------------------------------------------------
