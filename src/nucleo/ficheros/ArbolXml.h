@@ -6,7 +6,15 @@
 // recursion; elements nested deeper than the tree keeps are parsed (the
 // document must still be well formed) but not stored, so no document can
 // exhaust the stack, either when it is read or when the tree is destroyed.
+//
+// The documents read this way are small (a base is a few kilobytes, the
+// largest file of bets a megabyte), so everything beyond what such a file can
+// hold is refused before it is built: the file's size, the elements, the
+// attributes of one element (counted in the raw text first, because the
+// parser's own duplicate check takes a time that grows with their square) and
+// the length of one attribute's value. Memory stays near the file's size.
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 #include <QXmlStreamAttributes>
@@ -28,18 +36,34 @@ struct NodoXml {
     QString NombreMayusculas() const { return nombre.toUpper(); }
 };
 
+// The bound a refused document went past.
+enum class LimiteXml { Ninguno, Tamano, Elementos, Atributos, LongitudAtributo };
+
 struct DocumentoXml {
     bool correcto = false;   // false: missing, unreadable, too big or not well-formed
     QString error;           // the parser's description when not correct
+    LimiteXml limite = LimiteXml::Ninguno;   // set when a bound refused it
     NodoXml raiz;            // the document node: its children are the top-level elements
 };
 
 // Elements deeper than this (the document node being level 0) are not stored.
 inline constexpr int kProfundidadXml = 32;
-// A document with more stored elements than this is refused.
-inline constexpr qint64 kElementosXml = 500000;
+// A document with more elements than this (stored or not) is refused.
+inline constexpr qint64 kElementosXml = 25000;
 // A document longer than this is refused without parsing it.
-inline constexpr qint64 kTamanoMaximoXml = qint64(64) * 1024 * 1024;
+inline constexpr qint64 kTamanoMaximoXml = qint64(4) * 1024 * 1024;
+// An element with more attributes than this is refused.
+inline constexpr int kAtributosXml = 16;
+// An attribute value longer than this (characters) is refused.
+inline constexpr qsizetype kLongitudAtributoXml = 16 * 1024;
+
+// The reason of a refusal for a bound, in the language of the messages (1 Spanish, 2 English).
+QString TextoLimiteXml(LimiteXml limite, int idioma);
+
+// True when some tag of `texto` (or a declaration of the document type, which
+// may carry tags inside entities) has more than `maximo` attributes. Reads
+// the raw text without parsing it, in one pass.
+bool ExcedeAtributosXml(QByteArrayView texto, int maximo = kAtributosXml);
 
 DocumentoXml LeerDocumentoXml(QIODevice& dispositivo);
 DocumentoXml LeerDocumentoXml(const QString& ruta);

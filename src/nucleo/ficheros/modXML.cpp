@@ -327,7 +327,10 @@ ResultadoAbrirBase LeerDocumento(const DocumentoXml& doc, DatosBase& d, Configur
             }
         }
     } else {
-        e.Anotar(Mensaje(30, idioma), Etiqueta(idioma, "FICHERO", "FILE"));
+        // A document refused for one of the reader's bounds says which.
+        QString texto = Mensaje(30, idioma);
+        if (doc.limite != LimiteXml::Ninguno) texto += QStringLiteral(" (") + TextoLimiteXml(doc.limite, idioma) + u')';
+        e.Anotar(texto, Etiqueta(idioma, "FICHERO", "FILE"));
     }
     r.ErroresBase = e.Lista();
     return r;

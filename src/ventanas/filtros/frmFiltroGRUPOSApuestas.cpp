@@ -437,7 +437,9 @@ void frmFiltroGRUPOSApuestas::AbrirColumnasXML()
               config_.ApuestasGrupo[static_cast<std::size_t>(g)].end(), ApuestaCargada{});
     const DocumentoXml documento = LeerDocumentoXml(ruta);
     if (!documento.correcto) {
-        Error(M(30) + QStringLiteral(" (") + documento.error + u')');
+        const QString motivo =
+            documento.limite != LimiteXml::Ninguno ? TextoLimiteXml(documento.limite, Idioma()) : documento.error;
+        Error(M(30) + QStringLiteral(" (") + motivo + u')');
     } else {
         QString error;
         if (!LeerColumnasXML(documento.raiz, config_, g, &error)) {

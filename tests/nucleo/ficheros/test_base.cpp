@@ -638,10 +638,10 @@ TEST(BaseRota, CadaPrefijoDeUnaBaseSeRechazaSinRomperNada)
 
 TEST(BaseRota, AnidamientoProfundoYEntidadesEnCadena)
 {
-    // 200,000 nested elements: read without recursion; nothing is a section.
+    // 20,000 nested elements: read without recursion; nothing is a section.
     QByteArray profundo;
-    for (int i = 0; i < 200000; ++i) profundo += "<a>";
-    for (int i = 0; i < 200000; ++i) profundo += "</a>";
+    for (int i = 0; i < 20000; ++i) profundo += "<a>";
+    for (int i = 0; i < 20000; ++i) profundo += "</a>";
     DatosBase d;
     ConfiguracionFiltros c;
     ResultadoAbrirBase r = AbrirTexto(profundo, d, c);
@@ -649,8 +649,13 @@ TEST(BaseRota, AnidamientoProfundoYEntidadesEnCadena)
     EXPECT_EQ(r.ErroresBase, QString());
 
     // Unclosed, it is not well formed.
-    r = AbrirTexto(profundo.left(600000), d, c);
+    r = AbrirTexto(profundo.left(60000), d, c);
     EXPECT_FALSE(r.documentoLeido);
+
+    // 200,000 of them: more elements than any file holds, refused with the reason.
+    r = AbrirTexto(QByteArray("<a>").repeated(200000) + QByteArray("</a>").repeated(200000), d, c);
+    EXPECT_FALSE(r.documentoLeido);
+    EXPECT_EQ(r.ErroresBase, QStringLiteral(u"FICHERO : ERROR AL ABRIR EL FICHERO (más de 25000 elementos)\r\n"));
 
     // Sections below a deep prefix are still found where they belong.
     QByteArray valido = Documento("<CombinacionGanadora valor=\"5,6\"/>\r\n");
@@ -684,15 +689,17 @@ TEST_F(Base, FicherosEnormesYValoresEnormes)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("<XML><BASE>");
         const QByteArray blancos(1 << 20, ' ');
-        for (int i = 0; i < 65; ++i) ASSERT_EQ(f.write(blancos), blancos.size());
+        for (int i = 0; i < 5; ++i) ASSERT_EQ(f.write(blancos), blancos.size());
         f.write("</BASE></XML>");
     }
     DatosBase d;
     ConfiguracionFiltros c;
-    EXPECT_EQ(AbrirBase(ruta, d, c, false, kEs).ErroresBase, QStringLiteral("FICHERO : ERROR AL ABRIR EL FICHERO\r\n"));
+    EXPECT_EQ(AbrirBase(ruta, d, c, false, kEs).ErroresBase,
+              QStringLiteral(u"FICHERO : ERROR AL ABRIR EL FICHERO (fichero de más de 4 MB)\r\n"));
 
-    // An attribute of a megabyte is read as the text it is; numbers too big for their field are failures.
-    const QByteArray mega(1 << 20, '7');
+    // A long attribute (within the reader's bound) is read as the text it is; numbers too big for
+    // their field are failures.
+    const QByteArray mega(kLongitudAtributoXml, '7');
     const ResultadoAbrirBase r = AbrirTexto(
         Documento(("<Reduccion><Porcentaje valor=\"" + mega + "\"/><NuApuestas valor=\"999999999999\"/>"
                    "<Tipo valor=\"999999999999\"/></Reduccion>"
