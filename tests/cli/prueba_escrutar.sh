@@ -45,6 +45,11 @@ printf 'PRECIOAPUESTA=3\r\nIDIOMA=2\r\n' >"$config"
 run escrutar --sorteo 3,14,25,36,47+2,9 --fichero "$tmp/apuestas.txt"
 espera_rc 0 "escrutar english"
 [ "$(head -n 3 "$tmp/out" | tr '\n' '|')" = "Tickets/5 : 1|Tickets : 4|Prize : 12.00|" ] && ok || mal "english: $(head -n 3 "$tmp/out")"
+# A price written with Spanish settings ("3,5") keeps its value in this shell's C locale.
+printf 'PRECIOAPUESTA=3,5\r\nIDIOMA=1\r\n' >"$config"
+run escrutar --sorteo 3,14,25,36,47+2,9 --fichero "$tmp/apuestas.txt"
+espera_rc 0 "escrutar with a price written with a comma"
+contiene "Importe : 14.00" out "4 bets x 3,5 read under another locale"
 idioma 1
 
 # The final bets of a calculation: the summary counts them all, and equals the
