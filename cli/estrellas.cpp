@@ -5,6 +5,8 @@
 //            the values given.
 // Repeated bets count once: the source keeps the stars of its last line.
 
+#include <algorithm>
+
 #include "Subcomandos.h"
 #include "motor/utilidades/tratarEstrellas.h"
 #include "nucleo/Mensaje.h"
@@ -50,7 +52,11 @@ int Ejecutar(const Estrellas& e, int idioma)
     const bool copiar = e.copiar->parsed();
     if (e.salida && e.salida->empty()) throw ErrorArgumentos{"--salida needs a file name"};
     std::vector<uint8_t> pares, primeras, segundas;
-    if (copiar) pares = ListaOpcion("--estrellas", e.estrellas, 12);
+    // The two stars of a bet are written ascending, whatever the order given (as the window does).
+    if (copiar) {
+        pares = ListaOpcion("--estrellas", e.estrellas, 12);
+        std::sort(pares.begin(), pares.end());
+    }
     if (!copiar && !e.estrella1.empty()) primeras = ListaOpcion("--estrella1", e.estrella1, 12);
     if (!copiar && !e.estrella2.empty()) segundas = ListaOpcion("--estrella2", e.estrella2, 12);
 

@@ -24,10 +24,13 @@ Existing part files are replaced only with --sobrescribir. Lines are written
 
 Standard output: the files written, one per line.
 
-Exit status: 0 done; 1 refused (a file that cannot be read, fewer than 2 or
-more sections than bets, a size of 0, sizes beyond the bets, part files that
-exist, a file that cannot be written), with the program's message; 2 a bad
-argument.)AYUDA";
+All parts are written before any old part file is replaced: a part that
+cannot be written leaves the old parts as they were.
+
+Exit status: 0 done; 1 refused (a file that cannot be read or holds more bets
+than can be imported, fewer than 2 or more sections than bets, a size of 0,
+sizes beyond the bets, part files that exist, a file that cannot be written,
+stopped with Ctrl+C), with the program's message; 2 a bad argument.)AYUDA";
 
 struct Fraccionar {
     std::string fichero;
@@ -60,7 +63,15 @@ int Ejecutar(const Fraccionar& a, int idioma)
     opciones.idioma = idioma;
     opciones.progreso = [](const Progreso&) { return !gInterrumpido.load(); };
     ResultadoImportacion lectura = ImportarASCII(ruta, opciones);
-    if (lectura.detenido) return kRechazo;
+    if (lectura.detenido || gInterrumpido.load()) {
+        Error(TextoFraccionDetenida(idioma));
+        return kRechazo;
+    }
+    // The parts must hold the whole file: a file beyond the import limit is not split at all.
+    if (lectura.mensaje == 3) {
+        Error(TextoFraccionIncompleta(lectura, idioma));
+        return kRechazo;
+    }
     if (lectura.mensaje != 0) Error(lectura.texto);
     if (lectura.apuestas <= 0) return kRechazo;
     lectura.tabla.Recortar(static_cast<std::size_t>(lectura.apuestas));
@@ -87,14 +98,18 @@ int Ejecutar(const Fraccionar& a, int idioma)
               QStringLiteral(") [--sobrescribir]"));
         return kRechazo;
     }
-    const ErrorFraccion e = EscribirFraccion(lectura.tabla, f.tamanos, rutas, FormatoJunto, SeparadorAsterisco);
-    for (int i = 0; i < (e.parte == 0 ? rutas.size() : e.parte - 1); ++i)
-        EscribirSalidaF("%s\n", rutas[i].toLocal8Bit().constData());
+    const ErrorFraccion e = EscribirFraccion(lectura.tabla, f.tamanos, rutas, FormatoJunto, SeparadorAsterisco,
+                                             [] { return !gInterrumpido.load(); });
+    if (e.detenido) {
+        Error(TextoFraccionDetenida(idioma));
+        return kRechazo;
+    }
     if (e.parte != 0) {
         Error(Mensaje(28, idioma) + QStringLiteral(" (") + rutas[e.parte - 1] + QStringLiteral(": ") + e.error +
               QLatin1Char(')'));
         return kRechazo;
     }
+    for (const QString& r : rutas) EscribirSalidaF("%s\n", r.toLocal8Bit().constData());
     return kCorrecto;
 }
 

@@ -93,7 +93,7 @@ int Ejecutar(Garantias& g, int idioma)
         const int resultado = EjecutarCalculoCli(a, estado, config, informe, idioma);
         if (resultado != kCorrecto) return resultado;
         finales = &estado.ApuestasReducidas;
-        numFinales = std::min(static_cast<std::size_t>(std::max(estado.NumApuestasReducidas, 0)), estado.ApuestasReducidas.Filas());
+        numFinales = NumApuestasFinales(estado);
         if (sistema == SistemaCondicionado) sorteos = SorteosCondicionados(estado.ApuestasCondicionadas, estado.NumerosMarcados);
         if (sistema == SistemaImportado)
             sorteos = SorteosDeApuestas(estado.ApuestasFichero, static_cast<std::size_t>(std::max(estado.NumApuestasFichero, 0)));

@@ -70,12 +70,15 @@ int Ejecutar(Historico& h, int idioma)
     std::size_t a = 0, b = sorteos.size();   // the range [a, b)
     while (a < sorteos.size() && desde && sorteos[a].fecha < desde) ++a;
     while (b > a && hasta && sorteos[b - 1].fecha > hasta) --b;
+    // The engine takes the range as first and last positions: an empty range
+    // is given as a last position before the first.
+    const std::size_t primero = b > a ? a : 1, ultimo = b > a ? b - 1 : 0;
     EscribirSalidaF("sorteos=%zu\n", b - a);
     if (b > a)
         EscribirSalidaF("desde=%s\nhasta=%s\n", qPrintable(TextoFecha(sorteos[a].fecha)), qPrintable(TextoFecha(sorteos[b - 1].fecha)));
 
     if (h.frecuencias) {
-        const EstadisticaSorteos e = CalcularEstadistica(sorteos, a, b == a ? 0 : b - 1);
+        const EstadisticaSorteos e = CalcularEstadistica(sorteos, primero, ultimo);
         EscribirSalidaF("tipo;valor;veces;sin_salir\n");
         for (int n = 1; n <= 50; ++n)
             EscribirSalidaF("numero;%d;%d;%d\n", n, e.frecuenciaNumeros[static_cast<std::size_t>(n)],
@@ -107,13 +110,12 @@ int Ejecutar(Historico& h, int idioma)
         InformeCalculo informe;
         const int resultado = EjecutarCalculoCli(h.calculo, estado, config, informe, idioma);
         if (resultado != kCorrecto) return resultado;
-        filas = estado.NumApuestasReducidas == 0 ? 0 : std::min<std::size_t>(estado.ApuestasReducidas.Filas(),
-                                                                               static_cast<std::size_t>(estado.NumApuestasReducidas));
+        filas = NumApuestasFinales(estado);
         apuestas = std::move(estado.ApuestasReducidas);
     }
     OpcionesComprobacionHistorico o;
     o.maximoApuestasListadas = 0;
-    const ResultadoComprobacionHistorico r = ComprobarHistorico(apuestas, filas, sorteos, a, b == a ? 0 : b - 1, o);
+    const ResultadoComprobacionHistorico r = ComprobarHistorico(apuestas, filas, sorteos, primero, ultimo, o);
     EscribirSalidaF("apuestas=%zu\n", filas);
     for (int c = 0; c < kClasesPremio; ++c)
         EscribirSalidaF("%d+%d=%lld\n", kOrdenClases[static_cast<std::size_t>(c)].numeros, kOrdenClases[static_cast<std::size_t>(c)].estrellas,

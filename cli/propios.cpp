@@ -8,6 +8,7 @@
 #include "motor/utilidades/sistemasPropios.h"
 #include "nucleo/Mensaje.h"
 #include "nucleo/ficheros/modImportar.h"
+#include "nucleo/informes/TextosSistemasPropios.h"
 
 namespace {
 
@@ -21,7 +22,8 @@ Standard error: origen_numeros=, origen_estrellas= (the source's numbers and
 stars in ascending order) and apuestas=.
 
 Exit status: 0 done; 1 refused (a source that cannot be read or holds no bet,
-counts that differ from the source's, an output file that cannot be written),
+counts that differ from the source's, a source bet that holds the same star
+twice, an output file that cannot be written),
 with the program's message; 2 a bad or unknown argument.)AYUDA";
 
 struct Propios {
@@ -70,10 +72,12 @@ int Ejecutar(const Propios& p, int idioma)
         Error(Mensaje(34, idioma));
         return kRechazo;
     }
-    const std::optional<MatrizBytes> destino = ConstruirApuestasDestino(
-        r.tabla, CorrespondenciaEnOrden(origenNumeros, numeros), CorrespondenciaEstrellasEnOrden(origenEstrellas, estrellas));
+    FalloDestino fallo;
+    const std::optional<MatrizBytes> destino =
+        ConstruirApuestasDestino(r.tabla, CorrespondenciaEnOrden(origenNumeros, numeros),
+                                 CorrespondenciaEstrellasEnOrden(origenEstrellas, estrellas), &fallo);
     if (!destino) {
-        Error(Mensaje(35, idioma));
+        Error(TextoFalloDestino(fallo, r.tabla, idioma));
         return kRechazo;
     }
     if (!EscribirApuestasCli(*destino, destino->Filas(), 7, p.salida, idioma)) return kRechazo;

@@ -198,6 +198,11 @@ void AsignarEstrellas(EstadoTrabajo& estado, const std::vector<uint8_t>& estrell
     estado.ApuestasReducidas = std::move(final);
 }
 
+std::size_t NumApuestasFinales(const EstadoTrabajo& estado)
+{
+    return estado.NumApuestasReducidas > 0 ? estado.ApuestasReducidas.Filas() : 0;
+}
+
 OpcionesReduccion OpcionesDeReduccion(const OpcionesCalculo& opciones)
 {
     OpcionesReduccion r;

@@ -5,6 +5,7 @@
 // the main window's count display.
 
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <cstdint>
 #include <optional>
@@ -69,6 +70,11 @@ std::vector<ParEstrellas> GenerarParesEstrellas(const std::vector<uint8_t>& estr
 // seeded), 3 takes the pairs in turn.
 void AsignarEstrellas(EstadoTrabajo& estado, const std::vector<uint8_t>& estrellas, int tratamiento,
                       Aleatorio& aleatorio);
+
+// The final bets as the player buys them (and as they are saved): every row of
+// ApuestasReducidas once the stars are given, so treatments 0 and 1 count each
+// reduced bet once per star pair. 0 when the last calculation left none.
+std::size_t NumApuestasFinales(const EstadoTrabajo& estado);
 
 // --- The whole calculation without a window ------------------------------
 

@@ -93,6 +93,30 @@ std::optional<double> LeerNumero(QByteArrayView valor, const QLocale& locale)
     return numero;
 }
 
+// The price as written by any locale: the file is written with the decimal mark of the locale
+// that wrote it and without group separators, so a value of digits with at most one "." or ","
+// is read with either mark, and the same file gives the same price under every locale (and from
+// a shell with another LANG). Any other value is read in the locale's convention.
+std::optional<double> LeerPrecio(QByteArrayView valor, const QLocale& locale)
+{
+    QByteArray texto = QByteArray(valor.data(), valor.size()).trimmed();
+    int marcas = 0;
+    bool cifras = false, valido = !texto.isEmpty();
+    for (qsizetype i = 0; i < texto.size() && valido; ++i) {
+        const char c = texto[i];
+        if (c == '.' || c == ',') ++marcas;
+        else if (c >= '0' && c <= '9') cifras = true;
+        else if (i != 0 || (c != '-' && c != '+')) valido = false;
+    }
+    if (valido && cifras && marcas <= 1) {
+        texto.replace(',', '.');
+        bool ok = false;
+        const double numero = texto.toDouble(&ok);
+        if (ok) return numero;
+    }
+    return LeerNumero(valor, locale);
+}
+
 }  // namespace
 
 QString DireccionWebValida(const QString& texto)
@@ -151,7 +175,7 @@ Configuracion LeerConfiguracion(QIODevice& dispositivo, const QLocale& locale)
     // Another key on a line is not an error: that line's setting keeps its default.
     Configuracion resultado;
     if (EsClave(precio->clave, "PRECIOAPUESTA")) {
-        const std::optional<double> valor = LeerNumero(precio->valor, lectura);
+        const std::optional<double> valor = LeerPrecio(precio->valor, lectura);
         if (!valor)
             return porDefecto;
         if (*valor > 0 && *valor <= kPrecioMaximoLeido)

@@ -29,9 +29,10 @@ inline constexpr auto kNombreFicheroConfiguracion = "TORVESA_CONFIG.txt";
 // when missing).
 QString RutaConfiguracion();
 
-// Reads the configuration file. `locale` gives the decimal separator of the price and must be
-// the same locale the file was written with (the application passes QLocale()). Never fails: a
-// missing, unreadable or malformed file gives the defaults (price 2.5, language 1).
+// Reads the configuration file. A price is read with either decimal mark ("3.5" or "3,5"), so
+// a file written under one locale gives the same price under another; `locale` (the application
+// passes QLocale()) reads any other form of number. Never fails: a missing, unreadable or
+// malformed file gives the defaults (price 2.5, language 1).
 Configuracion LeerConfiguracion(const QString& ruta, const QLocale& locale);
 
 // Same, from an open device positioned at the start of the file. Reads at most a few kilobytes.

@@ -45,6 +45,11 @@ printf 'PRECIOAPUESTA=3\r\nIDIOMA=2\r\n' >"$config"
 run escrutar --sorteo 3,14,25,36,47+2,9 --fichero "$tmp/apuestas.txt"
 espera_rc 0 "escrutar english"
 [ "$(head -n 3 "$tmp/out" | tr '\n' '|')" = "Tickets/5 : 1|Tickets : 4|Prize : 12.00|" ] && ok || mal "english: $(head -n 3 "$tmp/out")"
+# A price written with Spanish settings ("3,5") keeps its value in this shell's C locale.
+printf 'PRECIOAPUESTA=3,5\r\nIDIOMA=1\r\n' >"$config"
+run escrutar --sorteo 3,14,25,36,47+2,9 --fichero "$tmp/apuestas.txt"
+espera_rc 0 "escrutar with a price written with a comma"
+contiene "Importe : 14.00" out "4 bets x 3,5 read under another locale"
 idioma 1
 
 # The final bets of a calculation: the summary counts them all, and equals the
@@ -57,6 +62,19 @@ contiene "De 5 + 2 :  1" out "escrutar calculo"
 run calcular --numeros 1,2,3,4,5,6,7 --estrellas 1,2,3 --salida "$tmp/finales.txt"
 run escrutar --sorteo 1,2,3,4,5+1,2 --fichero "$tmp/finales.txt"
 cmp -s "$tmp/out" "$tmp/calculo" && ok || mal "calculation and its file differ"
+
+# A bet that writes the same star twice holds it once: one star hit, never the jackpot,
+# here as in the history.
+printf '01 02 03 04 05 02 02\r\n' >"$tmp/doble.txt"
+run escrutar --sorteo 1,2,3,4,5+1,2 --fichero "$tmp/doble.txt"
+espera_rc 0 "escrutar a bet with the same star twice"
+contiene "De 5 + 1 :  1" out "02 02 against 1, 2 hits one star"
+contiene "De 5 + 2 :  -" out "no jackpot for 02 02"
+run historico --fichero "$tmp/doble.txt"
+espera_rc 0 "historico a bet with the same star twice"
+[ "$(grep '^[0-5]+2=' "$tmp/out" | cut -d= -f2 | sort -u)" = "0" ] && ok \
+    || mal "02 02 hits two stars in the history: $(grep '^[0-5]+2=' "$tmp/out" | tr '\n' ' ')"
+[ "$(grep '^[0-5]+1=' "$tmp/out" | cut -d= -f2 | sort -u)" != "0" ] && ok || mal "02 02 never hits one star in the history"
 
 # Bad draws and sources: exit 2 with a clear line.
 for sorteo in 1,2,3,4+1,2 1,2,3,4,5,6+1,2 1,2,3,4,4+1,2 1,2,3,4,51+1,2 1,2,3,4,5+1 1,2,3,4,5+1,1 1,2,3,4,5+1,13 \

@@ -13,6 +13,11 @@ espera_rc 0 "copy"
 [ "$(tr '\n' ',' <"$tmp/out")" = "01 02 03 04 05 11 12,20 21 22 23 24 06 09," ] && ok || mal "copy: $(tr '\n' ',' <"$tmp/out")"
 for l in origen=2 repetidas_origen=1 destino=2 repetidas_destino=1 encontradas=1 no_encontradas=1; do contiene "$l" err "copy"; done
 
+# The stars given in any order are written ascending, as the window writes them.
+run estrellas copiar --origen "$tmp/origen.txt" --destino "$tmp/destino.txt" --estrellas 10,3
+espera_rc 0 "copy with the stars given high first"
+contiene "20 21 22 23 24 03 10" out "stars written ascending"
+
 run estrellas filtrar --origen "$tmp/origen.txt" --estrella1 3,11 --estrella2 12
 espera_rc 0 "filter"
 [ "$(tr '\n' ',' <"$tmp/out")" = "01 02 03 04 05 11 12," ] && ok || mal "filter: $(tr '\n' ',' <"$tmp/out")"

@@ -44,6 +44,11 @@ espera_rc 0 "calculation"
 contiene "100.000% 4 si 5" out "calculation"
 contiene "sorteos=56" err "calculation"
 
+# Three stars: the final bets are the 21 sets once per star pair, as they are saved and bought.
+run garantias --numeros 1,2,3,4,5,6,7 --estrellas 1,2,3 --sistema total
+espera_rc 0 "calculation with three stars"
+contiene "apuestas=63" err "every star pair measured"
+
 # The imported system is the file's bets; with a calculation it needs the file.
 run garantias --fichero "$tmp/dos.txt" --sistema importado
 espera_rc 0 "imported"

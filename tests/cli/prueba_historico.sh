@@ -42,6 +42,33 @@ run historico --numeros 1,2,3,4,5,6 --estrellas 1,2 --hasta 2004-12-31
 espera_rc 0 "historico with a calculation"
 contiene "apuestas=6" out "C(6,5) final bets"
 
+# Every star pair of the star treatment is checked: 6 sets x 3 pairs, exactly the bets
+# that calcular writes, with the same results as the file of those bets.
+run historico --numeros 1,2,3,4,5,6 --estrellas 2,7,9
+espera_rc 0 "historico with three stars"
+contiene "apuestas=18" out "C(6,5) x 3 pairs"
+contiene "importe=$(awk 'BEGIN {printf "%.2f", 1812 * 18 * 2.5}')" out "spending of every pair"
+grep '^[0-5]+[0-2]=' "$tmp/out" >"$tmp/clases_calculo"
+run calcular --numeros 1,2,3,4,5,6 --estrellas 2,7,9 --salida "$tmp/finales.txt"
+espera_rc 0 "calcular with three stars"
+[ "$(grep -c . "$tmp/finales.txt")" -eq 18 ] && ok || mal "18 lines saved"
+run historico --fichero "$tmp/finales.txt"
+grep '^[0-5]+[0-2]=' "$tmp/out" >"$tmp/clases_fichero"
+cmp -s "$tmp/clases_calculo" "$tmp/clases_fichero" && ok || mal "a calculation and its saved bets give other results"
+
+# A range before the first draw counts nothing.
+run historico --frecuencias --hasta 2000-01-01
+espera_rc 0 "frequencies of an empty range"
+contiene "sorteos=0" out "no draws"
+[ "$(grep -E '^(numero|estrella);' "$tmp/out" | cut -d';' -f3 | sort -u)" = "0" ] && ok \
+    || mal "an empty range counts some number or star: $(grep -E ';[1-9][0-9]*;' "$tmp/out" | head -3)"
+run historico --fichero "$tmp/apuestas.txt" --hasta 2000-01-01
+espera_rc 0 "check over an empty range"
+[ "$(grep '^[0-5]+[0-2]=' "$tmp/out" | cut -d= -f2 | sort -u)" = "0" ] && ok || mal "an empty range checks some draw"
+contiene "importe=0.00" out "nothing spent"
+run historico --frecuencias --desde 2030-01-01
+[ "$(grep -E '^(numero|estrella);' "$tmp/out" | cut -d';' -f3 | sort -u)" = "0" ] && ok || mal "a range after the last draw"
+
 # The frequency table.
 run historico --frecuencias --desde 2025-01-28
 espera_rc 0 "historico --frecuencias"

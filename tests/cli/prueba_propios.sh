@@ -24,6 +24,15 @@ run propios --origen "$tmp/roto.txt" --numeros 1,2,3,4,5 --estrellas 1,2
 espera_rc 1 "broken source"
 contiene "ERROR AL IMPORTAR EL FICHERO" err "broken source"
 
+# A source bet with the same star twice cannot be carried over: the reason names the bet.
+printf '01 02 03 04 05 01 02\r\n06 07 08 09 10 02 02\r\n' >"$tmp/doble.txt"
+run propios --origen "$tmp/doble.txt" --numeros 11,12,13,14,15,16,17,18,19,20 --estrellas 5,6
+espera_rc 1 "a bet with the same star twice"
+contiene "ERROR: La apuesta 2 del sistema ORIGEN tiene dos veces la misma estrella (06 07 08 09 10 02 02)" err \
+    "the reason, not message 35"
+no_contiene "Rellene los Combos" err "not the window's message 35"
+[ ! -s "$tmp/out" ] && ok || mal "no bets written for a refused source"
+
 for m in "propios --numeros 1,2,3,4,5 --estrellas 1,2" "propios --origen $tmp/origen.txt --numeros 1,2,51 --estrellas 1,2" \
          "propios --origen $tmp/origen.txt --numeros 1,1,2 --estrellas 1,2"; do
     # shellcheck disable=SC2086

@@ -90,6 +90,38 @@ done
 run fraccionar "$tmp/no_existe.txt" --tramos 2
 espera_rc 1 "fraccionar missing file"
 contiene "ERROR AL IMPORTAR EL FICHERO" err "fraccionar missing file message"
+# A re-split whose second part cannot be written leaves the old set whole, new part 1 included.
+printf 'viejo\r\n' >"$tmp/sis_F1.txt"
+rm -f "$tmp/sis_F2.txt" && mkdir "$tmp/sis_F2.txt"
+run fraccionar "$tmp/sis.txt" --tramos 3 --sobrescribir
+espera_rc 1 "fraccionar with a part that cannot be written"
+contiene "ERROR AL GUARDAR EL FICHERO" err "fraccionar failed part message"
+[ "$(cat "$tmp/sis_F1.txt")" = "$(printf 'viejo\r')" ] && ok || mal "the old part 1 was replaced by a failed split"
+[ ! -s "$tmp/out" ] && ok || mal "fraccionar lists parts of a failed split"
+[ -z "$(find "$tmp" -maxdepth 1 -name 'sis_F*.txt.*')" ] && ok || mal "temporary parts left behind"
+rmdir "$tmp/sis_F2.txt"
+
+# A file beyond the import limit is not split at all (the parts would drop bets).
+awk 'BEGIN { for (i = 0; i < 2118761; i++) print "01 02 03 04 05 01 02\r" }' >"$tmp/enorme.txt"
+run fraccionar "$tmp/enorme.txt" --tramos 2
+espera_rc 1 "fraccionar a file beyond the import limit"
+contiene "SOLO SE PUEDEN IMPORTAR 2118760 APUESTAS: FICHERO NO FRACCIONADO" err "the refusal says why"
+[ ! -e "$tmp/enorme_F1.txt" ] && ok || mal "parts written for a file beyond the limit"
+
+# Ctrl+C while the file is read (or its parts written) stops with a word, and writes nothing.
+head -n 2000000 "$tmp/enorme.txt" >"$tmp/grande.txt"
+rm -f "$tmp/enorme.txt"
+"$torvesa" fraccionar "$tmp/grande.txt" --tramos 2 >"$tmp/out" 2>"$tmp/err" &
+pid=$!
+for _ in $(seq 200); do ls -l "/proc/$pid/fd" 2>/dev/null | grep -q grande.txt && break; sleep 0.01; done
+kill -INT "$pid"
+wait "$pid"
+rc=$?
+espera_rc 1 "fraccionar stopped with Ctrl+C"
+contiene "FRACCIONADO DETENIDO" err "fraccionar says it was stopped"
+[ ! -e "$tmp/grande_F1.txt" ] && [ ! -e "$tmp/grande_F2.txt" ] && ok || mal "parts written by a stopped split"
+rm -f "$tmp/grande.txt"
+
 for m in "$tmp/sis.txt" "$tmp/sis.txt --tramos 2 --tamanos 3" "$tmp/sis.txt --tramos x"; do
     run fraccionar $m
     espera_rc 2 "fraccionar bad arguments '$m'"

@@ -28,6 +28,7 @@ using namespace std::string_view_literals;
 
 const QLocale kEspana(QLocale::Spanish, QLocale::Spain);
 const QLocale kEEUU(QLocale::English, QLocale::UnitedStates);
+const QLocale kC = QLocale::c();
 
 Configuracion LeerTexto(const QByteArray& contenido, const QLocale& locale)
 {
@@ -138,9 +139,15 @@ const CasoLectura kCasosLectura[] = {
     {"ComaEnEspana", "PRECIOAPUESTA=2,75\r\nIDIOMA=2\r\n", &kEspana, 2.75, 2, true},
     {"DiezComaCincoEnEspana", "PRECIOAPUESTA=10,5\r\nIDIOMA=2\r\n", &kEspana, 2.5, 2, true},
     {"DiezComaCeroEnEspana", "PRECIOAPUESTA=10,0\r\nIDIOMA=2\r\n", &kEspana, 10.0, 2, true},
-    // A number in another locale's form is not a number here.
-    {"PuntoEnEspana", "PRECIOAPUESTA=2.75\r\nIDIOMA=2\r\n", &kEspana, 2.5, 1, false},
-    {"ComaEnEEUU", "PRECIOAPUESTA=2,75\r\nIDIOMA=2\r\n", &kEEUU, 2.5, 1, false},
+    // A price written under another locale keeps its value: either decimal mark is read.
+    {"PuntoEnEspana", "PRECIOAPUESTA=2.75\r\nIDIOMA=2\r\n", &kEspana, 2.75, 2, true},
+    {"ComaEnEEUU", "PRECIOAPUESTA=2,75\r\nIDIOMA=2\r\n", &kEEUU, 2.75, 2, true},
+    {"ComaEnC", "PRECIOAPUESTA=3,5\r\nIDIOMA=1\r\n", &kC, 3.5, 1, true},
+    {"ComaSinCifraEntera", "PRECIOAPUESTA=,5\r\nIDIOMA=2\r\n", &kEEUU, 0.5, 2, true},
+    {"DiezComaCincoEnEEUU", "PRECIOAPUESTA=10,5\r\nIDIOMA=2\r\n", &kEEUU, 2.5, 2, true},
+    // Two marks are not a price written by this program: the locale's reading decides.
+    {"DosMarcasEnEEUU", "PRECIOAPUESTA=1,2.5\r\nIDIOMA=2\r\n", &kEEUU, 2.5, 1, false},
+    {"SoloUnaComa", "PRECIOAPUESTA=,\r\nIDIOMA=2\r\n", &kEEUU, 2.5, 1, false},
 
     // Binary rubbish: without "=" it is a read error; with "=" its keys are just other keys.
     {"BinarioSinIgual", "\x00\x01\xFF\x80\x00\r\n\xFE\x00\x7F"sv, &kEEUU, 2.5, 1, false},
@@ -289,6 +296,23 @@ TEST_F(FicheroConfiguracion, EscribeDosLineasConElSeparadorDelLocale)
     EXPECT_EQ(LeerBytes(Ruta()), QByteArray("PRECIOAPUESTA=0.30000000000000004\r\nIDIOMA=1\r\n"));
     ASSERT_TRUE(GuardarConfiguracion(Ruta(), Configuracion{1234.5, 1}, QLocale(QLocale::German, QLocale::Germany)));
     EXPECT_EQ(LeerBytes(Ruta()), QByteArray("PRECIOAPUESTA=1234,5\r\nIDIOMA=1\r\n"));
+}
+
+// What is written under one locale is read back identically under any other (a file written
+// with Spanish settings and read by a shell with another LANG keeps its price).
+TEST_F(FicheroConfiguracion, IdaYVueltaEntreLocales)
+{
+    const QLocale locales[] = {kEspana, kEEUU, QLocale(QLocale::German, QLocale::Germany),
+                               QLocale(QLocale::French, QLocale::France), QLocale::c()};
+    for (const QLocale& escritura : locales)
+        for (double precio : {3.5, 2.75, 0.35, 10.0, 0.1 + 0.2}) {
+            ASSERT_TRUE(GuardarConfiguracion(Ruta(), Configuracion{precio, 2}, escritura));
+            for (const QLocale& lectura : locales) {
+                const Configuracion c = LeerConfiguracion(Ruta(), lectura);
+                EXPECT_EQ(c.PrecioApuesta, precio) << escritura.name().toStdString() << " -> " << lectura.name().toStdString();
+                EXPECT_EQ(c.Idioma, 2);
+            }
+        }
 }
 
 // What is written in a locale is read back identically in the same locale.

@@ -192,9 +192,12 @@ int NumerosAcertados(const uint8_t* apuesta, const SorteoHistorico& sorteo)
 
 int EstrellasAcertadas(const uint8_t* apuesta, const SorteoHistorico& sorteo)
 {
+    // A bet holds each star once: the same star written twice hits once.
     int aciertos = 0;
     for (int p = 5; p < 7; ++p)
-        if (apuesta[p] != 0 && (apuesta[p] == sorteo.estrellas[0] || apuesta[p] == sorteo.estrellas[1])) ++aciertos;
+        if (apuesta[p] != 0 && (p == 5 || apuesta[p] != apuesta[5])
+            && (apuesta[p] == sorteo.estrellas[0] || apuesta[p] == sorteo.estrellas[1]))
+            ++aciertos;
     return aciertos;
 }
 

@@ -48,7 +48,8 @@ bool Recorrer(const MatrizBytes& apuestas, std::size_t filas, const Sorteo& sort
         for (; b < fin; ++b, fila += ancho) {
             const unsigned n = t.numero[fila[0]] + t.numero[fila[1]] + t.numero[fila[2]] + t.numero[fila[3]] +
                                t.numero[fila[4]];
-            const unsigned e = conEstrellas ? t.estrella[fila[5]] + t.estrella[fila[6]] : 0u;
+            // A bet holds each star once: the same star written twice hits once.
+            const unsigned e = conEstrellas ? t.estrella[fila[5]] + (t.estrella[fila[6]] & (fila[6] != fila[5])) : 0u;
             ++bloque[n * 3 + e];
             if constexpr (guardar) {
                 aciertosN[b] = static_cast<uint8_t>(n);
@@ -89,7 +90,8 @@ AciertosApuesta ContarAciertos(const uint8_t* apuesta, int ancho, const Sorteo& 
             ++a.numeros;
     if (ancho >= 7)
         for (int p = 5; p < 7; ++p)
-            if (apuesta[p] != 0 && (apuesta[p] == sorteo[5] || apuesta[p] == sorteo[6])) ++a.estrellas;
+            if (apuesta[p] != 0 && (p == 5 || apuesta[p] != apuesta[5]) && (apuesta[p] == sorteo[5] || apuesta[p] == sorteo[6]))
+                ++a.estrellas;
     return a;
 }
 

@@ -30,30 +30,34 @@ CorrespondenciaEstrellas CorrespondenciaEstrellasEnOrden(const std::vector<uint8
 }
 
 std::optional<MatrizBytes> ConstruirApuestasDestino(const MatrizBytes& origen, const CorrespondenciaNumeros& numeros,
-                                                    const CorrespondenciaEstrellas& estrellas)
+                                                    const CorrespondenciaEstrellas& estrellas, FalloDestino* fallo)
 {
     const std::size_t filas = origen.Filas();
     MatrizBytes destino(7);
     destino.Redimensionar(filas);
+    auto fallar = [fallo](MotivoFalloDestino motivo, std::size_t f) {
+        if (fallo) *fallo = FalloDestino{motivo, f};
+        return std::nullopt;
+    };
     for (std::size_t f = 0; f < filas; ++f) {
         const uint8_t* o = origen.Fila(f);
         uint8_t* d = destino.Fila(f);
         for (int p = 0; p < 5; ++p) {
             const uint8_t v = o[p] <= 50 ? numeros[o[p]] : 0;
-            if (v == 0) return std::nullopt;
+            if (v == 0) return fallar(MotivoFalloDestino::SinCorrespondencia, f);
             d[p] = v;
         }
         std::sort(d, d + 5);
-        if (std::adjacent_find(d, d + 5) != d + 5) return std::nullopt;
+        if (std::adjacent_find(d, d + 5) != d + 5) return fallar(MotivoFalloDestino::NumerosIguales, f);
         for (int p = 5; p < 7; ++p) {
             // A file read without stars leaves 0 there: it stays 0.
             if (o[p] == 0) continue;
             const uint8_t v = o[p] <= 12 ? estrellas[o[p]] : 0;
-            if (v == 0) return std::nullopt;
+            if (v == 0) return fallar(MotivoFalloDestino::SinCorrespondencia, f);
             d[p] = v;
         }
         if (d[5] > d[6] && d[6] != 0) std::swap(d[5], d[6]);
-        if (d[5] != 0 && d[5] == d[6]) return std::nullopt;
+        if (d[5] != 0 && d[5] == d[6]) return fallar(MotivoFalloDestino::EstrellasIguales, f);
     }
     return destino;
 }

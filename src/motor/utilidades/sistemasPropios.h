@@ -5,6 +5,7 @@
 // its five numbers are put back in ascending order, and so are its two stars.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -27,9 +28,20 @@ CorrespondenciaEstrellas CorrespondenciaEstrellasEnOrden(const std::vector<uint8
 // 5 and 6) with each number and star replaced, the numbers re-sorted
 // ascending and the two stars ascending. Nothing when a bet meets a number or
 // star without a correspondence, or when two of its numbers (or its two
-// stars) would become the same value.
+// stars) would become the same value; `fallo`, when given, then says why and
+// which source bet.
+enum class MotivoFalloDestino {
+    SinCorrespondencia,   // a number or star of the bet has no target
+    NumerosIguales,       // two of its numbers go to the same target
+    EstrellasIguales,     // its two stars are one star (in the source, or after the change)
+};
+struct FalloDestino {
+    MotivoFalloDestino motivo = MotivoFalloDestino::SinCorrespondencia;
+    std::size_t apuesta = 0;   // the source bet's row (from 0)
+};
 std::optional<MatrizBytes> ConstruirApuestasDestino(const MatrizBytes& origen, const CorrespondenciaNumeros& numeros,
-                                                    const CorrespondenciaEstrellas& estrellas);
+                                                    const CorrespondenciaEstrellas& estrellas,
+                                                    FalloDestino* fallo = nullptr);
 
 // Random target numbers: starting from the list 1..50, for i = 1..k entry i
 // is swapped with entry r, r uniform in 1..50; the first k entries, ascending.

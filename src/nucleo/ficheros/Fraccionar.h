@@ -7,9 +7,12 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "motor/MatrizBytes.h"
+
+struct ResultadoImportacion;
 
 // The part files of `rutaOrigen`: its folder, its name without the last
 // extension, "_F" and the part number (from 1), ".txt".
@@ -19,14 +22,27 @@ QStringList NombresFraccion(const QString& rutaOrigen, int partes);
 QStringList FicherosExistentes(const QStringList& rutas);
 
 struct ErrorFraccion {
-    int parte = 0;     // the part that failed (from 1); 0 when all were written
-    QString error;     // the system's description of the failure
+    int parte = 0;          // the part that failed (from 1); 0 when all were written
+    QString error;          // the system's description of the failure
+    bool detenido = false;  // `seguir` asked to stop before the parts were written
 };
 
 // Writes part i (rutas[i]) with the next tamanos[i] bets of `apuestas`, in file
 // order, as lines of the layout `formato` / `separador` (EscribirApuestas.h).
-// Stops at the first part that fails: the parts before it are written, that
-// one keeps its previous content (or does not exist), the later ones are not
-// touched. The sizes must add up to at most the rows of `apuestas`.
+// All or nothing: every part is first written to a temporary file beside its
+// name, and only when all of them are written do they replace the files of
+// those names; a part that fails (or a stop) removes the temporary files and
+// leaves every old part as it was. A name held by something that is not a
+// regular file (a folder, a link, a device) fails before anything is written.
+// `seguir` is asked after each part. The sizes must add up to at most the rows
+// of `apuestas`.
 ErrorFraccion EscribirFraccion(const MatrizBytes& apuestas, const std::vector<int64_t>& tamanos,
-                               const QStringList& rutas, int formato, int separador);
+                               const QStringList& rutas, int formato, int separador,
+                               const std::function<bool()>& seguir = {});
+
+// The refusal of a file that holds more bets than can be imported (message 3
+// of `lectura`): its parts could not hold the whole file, so none is written.
+QString TextoFraccionIncompleta(const ResultadoImportacion& lectura, int idioma);
+
+// A split stopped by the user before any part file was replaced.
+QString TextoFraccionDetenida(int idioma);

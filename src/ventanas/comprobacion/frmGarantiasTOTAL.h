@@ -35,7 +35,7 @@ public:
     struct Datos {
         int idioma = 1;
         const EstadoTrabajo* estado = nullptr;   // marks, final, imported and conditioned bets (read only)
-        std::size_t numApuestas = 0;             // final bets measured: the first rows of ApuestasReducidas
+        std::size_t numApuestas = 0;             // final bets measured: every row of ApuestasReducidas
         bool desdeFichero = false;               // the main window's mode "Desde fichero"
         int64_t condicionadas = 0;               // the main window's conditioned count
     };

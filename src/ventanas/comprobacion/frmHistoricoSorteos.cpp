@@ -83,6 +83,11 @@ QString frmHistoricoSorteos::T(const char16_t* es, const char16_t* en) const
     return QString::fromUtf16(contexto_.idioma == 1 ? es : en);
 }
 
+QString frmHistoricoSorteos::TextoOrigenFinales(int32_t apuestas) const
+{
+    return T(u"Apuestas finales de la ventana principal (%1)", u"Final bets of the main window (%1)").arg(FormatoCuenta(apuestas));
+}
+
 QString frmHistoricoSorteos::PedirFichero(bool guardar, const QString& titulo, const QString& filtro, const QString& nombre)
 {
     RegistroDialogoFichero& d = DialogoFichero();
@@ -189,10 +194,7 @@ QWidget* frmHistoricoSorteos::ConstruirComprobar()
     auto* pagina = new QWidget;
     pagina->setObjectName(QStringLiteral("picComprobar"));
     const bool hayFinales = contexto_.apuestasFinales && contexto_.numApuestasFinales > 0;
-    optOrigen_[0] = new QRadioButton(
-        T(u"Apuestas finales de la ventana principal (%1)", u"Final bets of the main window (%1)")
-            .arg(FormatoCuenta(hayFinales ? contexto_.numApuestasFinales : 0)),
-        pagina);
+    optOrigen_[0] = new QRadioButton(TextoOrigenFinales(hayFinales ? contexto_.numApuestasFinales : 0), pagina);
     optOrigen_[1] = new QRadioButton(T(u"Fichero de apuestas :", u"Bet file :"), pagina);
     for (int i = 0; i < 2; ++i) {
         optOrigen_[static_cast<std::size_t>(i)]->setObjectName(QStringLiteral("optOrigen_%1").arg(i));
@@ -462,9 +464,28 @@ void frmHistoricoSorteos::MostrarFrecuencias()
 void frmHistoricoSorteos::MarcarEnPrincipal(bool masFrecuentes)
 {
     if (!contexto_.marcarNumeros || estadistica_.sorteos == 0) return;
+    // The main window's marks are replaced and its final bets discarded: ask first, as the
+    // main window does before it discards its work.
+    const bool hayFinales = contexto_.apuestasFinales && contexto_.numApuestasFinales > 0;
+    if (hayFinales || !contexto_.numerosMarcados.empty()) {
+        const QString pregunta =
+            hayFinales ? T(u"SE SUSTITUIRAN LOS NUMEROS MARCADOS EN LA VENTANA PRINCIPAL Y SE PERDERAN SUS APUESTAS FINALES, "
+                           u"¿ DESEA CONTINUAR DE TODAS FORMAS ?",
+                           u"THE NUMBERS MARKED IN THE MAIN WINDOW WILL BE REPLACED AND ITS FINAL TICKETS LOST, CONTINUE ?")
+                       : T(u"SE SUSTITUIRAN LOS NUMEROS MARCADOS EN LA VENTANA PRINCIPAL, ¿ DESEA CONTINUAR DE TODAS FORMAS ?",
+                           u"THE NUMBERS MARKED IN THE MAIN WINDOW WILL BE REPLACED, CONTINUE ?");
+        if (!CajaMensaje::Pregunta(this, pregunta)) return;
+    }
     const std::vector<int> numeros = NumerosPorFrecuencia(estadistica_, txtCuantos_->value(), masFrecuentes);
     contexto_.marcarNumeros(numeros);
     contexto_.numerosMarcados = numeros;
+    if (hayFinales) {
+        // The main window has no final bets any more: they can no longer be checked here.
+        contexto_.numApuestasFinales = 0;
+        optOrigen_[0]->setText(TextoOrigenFinales(0));
+        if (optOrigen_[0]->isChecked()) optOrigen_[1]->setChecked(true);
+        optOrigen_[0]->setEnabled(false);
+    }
     chkSoloMarcados_->setEnabled(true);
     chkSoloMarcados_->setChecked(true);
     QStringList texto;

@@ -87,6 +87,7 @@ protected:
 
 private:
     QString T(const char16_t* es, const char16_t* en) const;
+    QString TextoOrigenFinales(int32_t apuestas) const;
     // The shared open (guardar false) or save dialog; the chosen path or empty.
     QString PedirFichero(bool guardar, const QString& titulo, const QString& filtro, const QString& nombre = {});
     QWidget* ConstruirComprobar();

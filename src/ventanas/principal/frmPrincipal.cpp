@@ -26,6 +26,7 @@
 #include "ventanas/utilidades/frmTratarEstrellas.h"
 #include "motor/reduccion/reduccion.h"
 #include "motor/EstadoTrabajo.h"
+#include "motor/calculo.h"
 #include "motor/filtros/ConfiguracionFiltros.h"
 #include "ventanas/comun/CajaMensaje.h"
 #include "nucleo/Configuracion.h"
@@ -370,15 +371,15 @@ void frmPrincipal::CambiarPrecioApuesta()
 
 void frmPrincipal::AbrirGarantias()
 {
-    const int64_t finales = LeerCuenta(txtApuestasReducidas_->text());
-    if (finales == 0 || estado_.ApuestasReducidas.Vacia()) {
+    const std::size_t finales = LeerCuenta(txtApuestasReducidas_->text()) > 0 ? NumApuestasFinales(estado_) : 0;
+    if (finales == 0) {
         CajaMensaje::Error(this, Mensaje(2, estado_.Idioma));
         return;
     }
     frmGarantiasTOTAL::Datos d;
     d.idioma = estado_.Idioma;
     d.estado = &estado_;
-    d.numApuestas = std::min(static_cast<std::size_t>(finales), estado_.ApuestasReducidas.Filas());
+    d.numApuestas = finales;   // every final bet, once per star pair
     d.desdeFichero = optBase_[1]->isChecked();
     d.condicionadas = LeerCuenta(txtApuestasCondicionadas_->text());
     frmGarantiasTOTAL garantias(d, this);

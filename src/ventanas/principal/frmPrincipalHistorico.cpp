@@ -7,6 +7,7 @@
 #include <QStandardPaths>
 
 #include "motor/EstadoTrabajo.h"
+#include "motor/calculo.h"
 #include "ventanas/comprobacion/frmHistoricoSorteos.h"
 #include "ventanas/comun/Controles.h"
 #include "ventanas/comun/Formatos.h"
@@ -24,7 +25,9 @@ void frmPrincipal::AbrirHistoricoSorteos()
     c.idioma = estado_.Idioma;
     c.precioApuesta = estado_.PrecioApuesta;
     c.apuestasFinales = &estado_.ApuestasReducidas;
-    c.numApuestasFinales = LeerCuenta(txtApuestasReducidas_->text()) > 0 ? estado_.NumApuestasReducidas : 0;
+    // Every final bet with its stars, as it is bought and saved (not only the first star pair).
+    c.numApuestasFinales =
+        LeerCuenta(txtApuestasReducidas_->text()) > 0 ? static_cast<int32_t>(NumApuestasFinales(estado_)) : 0;
     for (int n = 1; n <= 50; ++n)
         if (lblNumero_[static_cast<std::size_t>(n - 1)]->Marcado()) c.numerosMarcados.push_back(n);
     c.marcarNumeros = [this](const std::vector<int>& numeros) {

@@ -220,6 +220,12 @@ void frmFraccionador::Cargada(const QString& error)
         CajaMensaje::Error(this, Mensaje(1, idioma_) + QStringLiteral(" (") + error + QLatin1Char(')'));
         return;
     }
+    if (lectura->mensaje == 3) {
+        // The parts must hold the whole file: one beyond the import limit is not taken.
+        Inicializar();
+        CajaMensaje::Error(this, TextoFraccionIncompleta(*lectura, idioma_));
+        return;
+    }
     if (lectura->mensaje == 1) {
         CajaMensaje::Error(this, lectura->texto);
     } else if (lectura->mensaje != 0) {

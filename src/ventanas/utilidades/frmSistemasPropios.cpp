@@ -19,6 +19,7 @@
 #include "nucleo/ficheros/EscribirApuestas.h"
 #include "nucleo/ficheros/MarcasBase.h"
 #include "nucleo/ficheros/RutasFichero.h"
+#include "nucleo/informes/TextosSistemasPropios.h"
 #include "ventanas/comun/CajaMensaje.h"
 #include "ventanas/comun/Controles.h"
 #include "ventanas/comun/ControlesPendientes.h"
@@ -73,7 +74,7 @@ QString frmSistemasPropios::TextoAyuda() const
              u"Cada apuesta DESTINO es un conjunto: sus números se reordenan de menor a mayor, y también sus dos "
              u"estrellas. El fichero se guarda en el formato elegido en las opciones de guardado. Si un fichero no "
              u"se puede importar, el sistema ORIGEN que había cargado se conserva.\r\n\r\n"
-             u"La impresión de boletos estará disponible con la ventana de impresión.",
+             u"El botón de imprimir lleva las apuestas DESTINO a la ventana de impresión de boletos.",
              u"SYSTEMS\r\n\r\n"
              u"Mark in red as many TARGET numbers and stars as the SOURCE system has. Without \"Select order\" the "
              u"smallest SOURCE number goes to the smallest TARGET number, and so on. With \"Select order\" each TARGET "
@@ -82,7 +83,7 @@ QString frmSistemasPropios::TextoAyuda() const
              u"Each TARGET ticket is a set: its numbers are sorted ascending again, and so are its two stars. The file "
              u"is saved in the layout chosen in the save options. When a file cannot be imported, the SOURCE system "
              u"loaded before is kept.\r\n\r\n"
-             u"Printing tickets will be available with the printing window.");
+             u"The print button takes the TARGET tickets to the ticket printing window.");
 }
 
 QString frmSistemasPropios::LineaFrecuencia(int valor, int32_t frecuencia, int32_t apuestas)
@@ -527,10 +528,12 @@ bool frmSistemasPropios::PrepararApuestasDestino()
         numeros = CorrespondenciaEnOrden(lblNumero_->Marcados(), numerosDestino);
         estrellas = CorrespondenciaEstrellasEnOrden(lblEstrella_->Marcados(), estrellasDestino);
     }
-    std::optional<MatrizBytes> destino = ConstruirApuestasDestino(apuestasOrigen_, numeros, estrellas);
+    FalloDestino fallo;
+    std::optional<MatrizBytes> destino = ConstruirApuestasDestino(apuestasOrigen_, numeros, estrellas, &fallo);
     if (!destino) {
-        // Cannot happen after the checks above (every source value has one target of its own).
-        CajaMensaje::Error(this, Mensaje(35, idioma_));
+        // Every source value has a target of its own here: what fails is a source
+        // bet that holds the same star twice.
+        CajaMensaje::Error(this, TextoFalloDestino(fallo, apuestasOrigen_, idioma_));
         return false;
     }
     apuestasDestino_ = std::move(*destino);

@@ -83,6 +83,11 @@ TEST(Escrutinio, ClaseDeCadaApuestaContraUnSorteo)
         {{3, 14, 20, 21, 22, 1, 4}, 2, 0},
         {{1, 2, 4, 5, 6, 2, 10}, 0, 1},
         {{1, 2, 4, 5, 6, 10, 11}, 0, 0},
+        // A star written twice is held once: it hits one star, never two.
+        {{3, 14, 25, 36, 47, 2, 2}, 5, 1},
+        {{3, 14, 25, 36, 47, 9, 9}, 5, 1},
+        {{3, 14, 25, 36, 47, 4, 4}, 5, 0},
+        {{3, 14, 20, 21, 25, 2, 2}, 3, 1},
     };
     MatrizBytes m(7);
     for (const auto& c : casos) m.AnadirFila(c.apuesta.data());
@@ -95,6 +100,11 @@ TEST(Escrutinio, ClaseDeCadaApuestaContraUnSorteo)
         ++esperado[OrdenCategoria(casos[i].numeros, casos[i].estrellas)];
     }
     EXPECT_EQ(r.categorias, esperado);
+    for (std::size_t i = 0; i < std::size(casos); ++i) {
+        const AciertosApuesta a = ContarAciertos(casos[i].apuesta.data(), 7, s);
+        EXPECT_EQ(a.numeros, casos[i].numeros) << i;
+        EXPECT_EQ(a.estrellas, casos[i].estrellas) << i;
+    }
     EXPECT_EQ(r.categorias[0], 2);                      // two 5 + 2
     EXPECT_EQ(r.categorias[OrdenCategoria(1, 2)], 1);   // "De 1 + 2"
     EXPECT_EQ(ContarCategorias(m, m.Filas(), s), esperado);

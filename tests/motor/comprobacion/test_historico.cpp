@@ -34,8 +34,9 @@ Referencia ReferenciaLiteral(const MatrizBytes& apuestas, const std::vector<Sort
             for (int p = 0; p < 5; ++p)
                 for (int q = 0; q < 5; ++q)
                     if (a[p] == sorteos[d].numeros[static_cast<std::size_t>(q)]) ++n;
-            for (int p = 5; p < 7; ++p)
-                if (a[p] == sorteos[d].estrellas[0] || a[p] == sorteos[d].estrellas[1]) ++e;
+            // Star hits: the drawn stars the bet holds (a star written twice is held once).
+            for (uint8_t x : sorteos[d].estrellas)
+                if (a[5] == x || a[6] == x) ++e;
             int clase = 0;
             while (kOrdenClases[static_cast<std::size_t>(clase)].numeros != n
                    || kOrdenClases[static_cast<std::size_t>(clase)].estrellas != e)
@@ -185,7 +186,7 @@ TEST(ComprobarHistorico, ApuestasRepetidasYSinEstrellas)
         {1, 23, 32, 42, 47, 4, 11},   // 5+2 in draw 0
         {1, 23, 32, 42, 47, 4, 11},   // the same bet again
         {1, 23, 32, 42, 47, 0, 0},    // no stars: 5+0
-        {1, 23, 32, 42, 48, 11, 11},  // a repeated star hits twice: 4+2
+        {1, 23, 32, 42, 48, 11, 11},  // a star written twice is held once: 4+1, not 4+2
         {2, 7, 28, 40, 41, 5, 12},    // 3+2 in draw 1
     };
     for (const auto& f : filas) apuestas.AnadirFila(f);
@@ -193,7 +194,8 @@ TEST(ComprobarHistorico, ApuestasRepetidasYSinEstrellas)
     const ResultadoComprobacionHistorico r = ComprobarHistorico(apuestas, apuestas.Filas(), sorteos, 0, 1);
     EXPECT_EQ(r.clases[0], 2);
     EXPECT_EQ(r.clases[2], 1);
-    EXPECT_EQ(r.clases[3], 1);
+    EXPECT_EQ(r.clases[3], 0);
+    EXPECT_EQ(r.clases[4], 1);
     EXPECT_EQ(r.clases[5], 1);
     ASSERT_EQ(r.destacados.size(), 2u);
     EXPECT_EQ(r.destacados[0].apuestasMayores, 4);

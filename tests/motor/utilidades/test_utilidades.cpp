@@ -271,6 +271,30 @@ TEST(SistemasPropios, DiezNumerosYDosEstrellasEnOrdenYElegidos)
     CorrespondenciaNumeros doble = numeros;
     doble[2] = doble[1];
     EXPECT_FALSE(ConstruirApuestasDestino(origen, doble, estrellas));
+
+    // Each refusal says why and which source bet.
+    struct Caso {
+        MatrizBytes origen;
+        CorrespondenciaNumeros numeros;
+        CorrespondenciaEstrellas estrellas;
+        MotivoFalloDestino motivo;
+        std::size_t apuesta;
+    };
+    CorrespondenciaEstrellas unaSola = estrellas;
+    unaSola[2] = unaSola[1];
+    const Caso casos[] = {
+        {origen, incompleta, estrellas, MotivoFalloDestino::SinCorrespondencia, 1},
+        {origen, doble, estrellas, MotivoFalloDestino::NumerosIguales, 0},
+        {origen, numeros, unaSola, MotivoFalloDestino::EstrellasIguales, 0},
+        {Matriz({{1, 2, 3, 4, 5, 1, 2}, {6, 7, 8, 9, 10, 2, 2}}), numeros, estrellas, MotivoFalloDestino::EstrellasIguales, 1},
+    };
+    for (const Caso& c : casos) {
+        FalloDestino fallo;
+        fallo.apuesta = 99;
+        EXPECT_FALSE(ConstruirApuestasDestino(c.origen, c.numeros, c.estrellas, &fallo));
+        EXPECT_EQ(fallo.motivo, c.motivo);
+        EXPECT_EQ(fallo.apuesta, c.apuesta);
+    }
 }
 
 TEST(SistemasPropios, AzarYOrdenAlAzar)

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "motor/utilidades/fraccionador.h"
@@ -80,26 +81,90 @@ TEST(Fraccionar, LasPartesSumanElOrigenApuestaAApuesta)
     }
 }
 
-TEST(Fraccionar, UnaParteQueFallaDejaLasDemas)
+QByteArray Contenido(const QString& ruta)
+{
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
+}
+
+void Crear(const QString& ruta, const QByteArray& datos)
+{
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write(datos), datos.size());
+}
+
+// A re-split that cannot write every part replaces none of the old ones (the
+// new part 1 does not land beside the old parts 2..n) and leaves no temporary file.
+TEST(Fraccionar, UnaParteQueFallaDejaElJuegoAnteriorEntero)
+{
+    for (int parteQueFalla : {1, 2, 3}) {
+        QTemporaryDir dir;
+        const QString origen = dir.filePath(QStringLiteral("s.txt"));
+        const QStringList rutas = NombresFraccion(origen, 3);
+        QStringList escritas = rutas;
+        for (int i = 0; i < 3; ++i) Crear(rutas[i], "antiguo " + QByteArray::number(i + 1) + "\r\n");
+        // That part goes to a folder that does not exist: its temporary file cannot be made.
+        escritas[parteQueFalla - 1] = dir.filePath(QStringLiteral("no_hay/s_F%1.txt").arg(parteQueFalla));
+        const ErrorFraccion e = EscribirFraccion(Origen(), {8, 8, 7}, escritas, FormatoJunto, SeparadorAsterisco);
+        EXPECT_EQ(e.parte, parteQueFalla);
+        EXPECT_FALSE(e.error.isEmpty());
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(Contenido(rutas[i]), "antiguo " + QByteArray::number(i + 1) + "\r\n") << parteQueFalla << " " << i;
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{QStringLiteral("s_F1.txt"), QStringLiteral("s_F2.txt"),
+                                                                         QStringLiteral("s_F3.txt")}));
+    }
+}
+
+// A name held by a folder or a link is refused before anything is written: the
+// link's target and the other parts stay as they were.
+TEST(Fraccionar, UnNombreQueNoEsUnFicheroNormalNoSeReemplaza)
 {
     QTemporaryDir dir;
-    const QString origen = dir.filePath(QStringLiteral("s.txt"));
-    const QStringList rutas = NombresFraccion(origen, 3);
-    // The second part's name is taken by a folder; the third holds an old file.
+    const QStringList rutas = NombresFraccion(dir.filePath(QStringLiteral("s.txt")), 3);
+    Crear(rutas[0], "antiguo\r\n");
+    const QString destino = dir.filePath(QStringLiteral("otro.txt"));
+    Crear(destino, "de otro\r\n");
+    ASSERT_TRUE(QFile::link(destino, rutas[2]));
+    ErrorFraccion e = EscribirFraccion(Origen(), {8, 8, 7}, rutas, FormatoJunto, SeparadorAsterisco);
+    EXPECT_EQ(e.parte, 3);
+    EXPECT_EQ(Contenido(rutas[0]), "antiguo\r\n");
+    EXPECT_EQ(Contenido(destino), "de otro\r\n");
+    EXPECT_TRUE(QFileInfo(rutas[2]).isSymLink());
+    EXPECT_FALSE(QFileInfo::exists(rutas[1]));
+
+    ASSERT_TRUE(QFile::remove(rutas[2]));
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("s_F2.txt")));
-    {
-        QFile viejo(rutas[2]);
-        ASSERT_TRUE(viejo.open(QIODevice::WriteOnly));
-        viejo.write("antiguo\r\n");
-    }
-    EXPECT_EQ(FicherosExistentes(rutas), (QStringList{rutas[1], rutas[2]}));
-    const ErrorFraccion e = EscribirFraccion(Origen(), {8, 8, 7}, rutas, FormatoJunto, SeparadorAsterisco);
+    e = EscribirFraccion(Origen(), {8, 8, 7}, rutas, FormatoJunto, SeparadorAsterisco);
     EXPECT_EQ(e.parte, 2);
-    EXPECT_FALSE(e.error.isEmpty());
+    EXPECT_EQ(Contenido(rutas[0]), "antiguo\r\n");
+    EXPECT_FALSE(QFileInfo::exists(rutas[2]));
+}
+
+// Written parts replace the old ones and keep their permissions; a stop after a
+// part writes none of them.
+TEST(Fraccionar, ReemplazaTodoOSeDetieneSinEscribir)
+{
+    QTemporaryDir dir;
+    const QStringList rutas = NombresFraccion(dir.filePath(QStringLiteral("s.txt")), 3);
+    Crear(rutas[1], "antiguo\r\n");
+    const auto permisos = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser;
+    ASSERT_TRUE(QFile::setPermissions(rutas[1], permisos));
+    int llamadas = 0;
+    ErrorFraccion e = EscribirFraccion(Origen(), {8, 8, 7}, rutas, FormatoJunto, SeparadorAsterisco, [&] { return ++llamadas < 2; });
+    EXPECT_TRUE(e.detenido);
+    EXPECT_EQ(e.parte, 0);
+    EXPECT_EQ(Contenido(rutas[1]), "antiguo\r\n");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("s_F2.txt")});
+
+    e = EscribirFraccion(Origen(), {8, 8, 7}, rutas, FormatoJunto, SeparadorAsterisco, [] { return true; });
+    EXPECT_EQ(e.parte, 0);
+    EXPECT_FALSE(e.detenido);
     EXPECT_EQ(Leer(rutas[0]).Filas(), 8u);
-    QFile viejo(rutas[2]);
-    ASSERT_TRUE(viejo.open(QIODevice::ReadOnly));
-    EXPECT_EQ(viejo.readAll(), QByteArray("antiguo\r\n"));
+    EXPECT_EQ(Leer(rutas[1]).Filas(), 8u);
+    EXPECT_EQ(Leer(rutas[2]).Filas(), 7u);
+    EXPECT_EQ(QFileInfo(rutas[1]).permissions(), permisos);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 3);
 }
 
 TEST(Fraccionar, TamanosQueNoCabenSonUnError)

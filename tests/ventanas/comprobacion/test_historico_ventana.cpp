@@ -26,6 +26,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 
 #include "Ayudas.h"
 #include "AyudasDialogos.h"
@@ -276,15 +277,46 @@ private slots:
     void marcaEnLaVentanaPrincipalLosMasYMenosFrecuentes()
     {
         std::vector<std::vector<int>> recibidos;
-        auto v = Abrir(1, [&](const std::vector<int>& n) { recibidos.push_back(n); });
+        auto marcar = [&](const std::vector<int>& n) { recibidos.push_back(n); };
+        auto v = Abrir(1, marcar);
         Control<QSpinBox>(v.get(), QStringLiteral("txtCuantos"))->setValue(6);
+        auto* finales = Control<QRadioButton>(v.get(), QStringLiteral("optOrigen_0"));
+        // The main window holds final bets: a question first, and No leaves everything as it was.
+        buzon_->respuesta = false;
         Pulsar(v.get(), QStringLiteral("cmdMarcarMas"));
+        QVERIFY(recibidos.empty());
+        QCOMPARE(buzon_->mensajes.size(), 1);
+        QVERIFY(buzon_->mensajes[0].siNo);
+        QCOMPARE(buzon_->mensajes[0].texto,
+                 QStringLiteral(u"SE SUSTITUIRAN LOS NUMEROS MARCADOS EN LA VENTANA PRINCIPAL Y SE PERDERAN SUS APUESTAS "
+                                u"FINALES, ¿ DESEA CONTINUAR DE TODAS FORMAS ?"));
+        QVERIFY(finales->isEnabled() && finales->isChecked());
+        // Yes: marked; the main window's final bets are gone, so they are no longer offered.
+        buzon_->respuesta = true;
+        Pulsar(v.get(), QStringLiteral("cmdMarcarMas"));
+        QCOMPARE(recibidos.size(), std::size_t{1});
+        QVERIFY(!finales->isEnabled());
+        QVERIFY(!finales->isChecked());
+        QCOMPARE(finales->text(), QStringLiteral("Apuestas finales de la ventana principal (0)"));
+        // Now only marks would be replaced, and the question says just that.
         Pulsar(v.get(), QStringLiteral("cmdMarcarMenos"));
         QCOMPARE(recibidos.size(), std::size_t{2});
         QCOMPARE(recibidos[0], NumerosPorFrecuencia(v->Estadistica(), 6, true));
         QCOMPARE(recibidos[1], NumerosPorFrecuencia(v->Estadistica(), 6, false));
         QCOMPARE(recibidos[0].size(), std::size_t{6});
-        QCOMPARE(buzon_->mensajes.size(), 2);
+        QCOMPARE(buzon_->mensajes.size(), 5);   // the two answers, then marked, asked, marked
+        QCOMPARE(buzon_->mensajes[3].texto,
+                 QStringLiteral(u"SE SUSTITUIRAN LOS NUMEROS MARCADOS EN LA VENTANA PRINCIPAL, ¿ DESEA CONTINUAR DE TODAS FORMAS ?"));
+        QVERIFY(!buzon_->mensajes[4].siNo);
+
+        // Nothing marked and no final bets in the main window: nothing to lose, nothing asked.
+        finales_ = MatrizBytes(7);
+        auto w = Abrir(2, marcar);
+        buzon_->mensajes.clear();
+        Pulsar(w.get(), QStringLiteral("cmdMarcarMas"));
+        QCOMPARE(recibidos.size(), std::size_t{3});
+        QCOMPARE(buzon_->mensajes.size(), 1);
+        QVERIFY(!buzon_->mensajes[0].siNo);
     }
 
     void guardaLasFrecuenciasComoFicheroDePorcentajes()
@@ -430,6 +462,65 @@ private slots:
             QCOMPARE(marcado, std::find(esperados.begin(), esperados.end(), n) != esperados.end());
         }
         QVERIFY(!estado.BaseGuardada);
+    }
+
+    // The main window's final bets reach the check exactly as they are bought and saved: every
+    // star pair of the star treatment, with its count and spending; and the guarantees measure
+    // the same bets. Marking from the history asks before it throws them away.
+    void lasApuestasFinalesLleganConTodosSusParesDeEstrellas()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QFile::remove(QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(QStringLiteral("sorteos.csv")));
+        EstadoTrabajo estado;
+        ConfiguracionFiltros filtros;
+        frmPrincipal principal(estado, filtros, Ruta("config.txt"));
+        principal.show();
+        for (int n = 1; n <= 7; ++n) QTest::mouseClick(Control<QWidget>(&principal, Nombre("lblNumero", n - 1)), Qt::LeftButton);
+        for (int e : {2, 7, 9}) QTest::mouseClick(Control<QWidget>(&principal, Nombre("lblEstrella", e - 1)), Qt::LeftButton);
+        QSignalSpy fin(&principal, &frmPrincipal::calculoTerminado);
+        Pulsar(&principal, QStringLiteral("lblCalcular"));
+        if (principal.Calculando()) QVERIFY(fin.wait(kEspera));
+        QCOMPARE(Control<QLineEdit>(&principal, QStringLiteral("txtApuestasReducidas"))->text(), QStringLiteral("21"));
+        const MatrizBytes compradas = estado.ApuestasReducidas;
+        QCOMPARE(compradas.Filas(), std::size_t{63});   // 21 sets x 3 star pairs
+
+        const std::vector<SorteoHistorico> h = HistoricoEntero();
+        const ResultadoComprobacionHistorico directo = ComprobarHistorico(compradas, compradas.Filas(), h, 0, h.size() - 1);
+        QString origen, gastado;
+        std::optional<ResultadoComprobacionHistorico> resultado;
+        QTimer::singleShot(0, [&] {
+            auto* v = qobject_cast<frmHistoricoSorteos*>(QApplication::activeModalWidget());
+            QVERIFY(v);
+            origen = Control<QRadioButton>(v, QStringLiteral("optOrigen_0"))->text();
+            Comprobar(v);
+            resultado = v->Resultado();
+            gastado = Control<QLabel>(v, QStringLiteral("lblGastado"))->text();
+            // Marking asks first; No keeps the main window's marks and bets.
+            buzon_->respuesta = false;
+            Pulsar(v, QStringLiteral("cmdMarcarMas"));
+            Pulsar(v, QStringLiteral("cmdVolver"));
+        });
+        Control<QAction>(&principal, QStringLiteral("menuHistoricoSorteos"))->trigger();
+        QCOMPARE(origen, QStringLiteral("Apuestas finales de la ventana principal (63)"));
+        QVERIFY(resultado.has_value());
+        QCOMPARE(resultado->apuestas, int64_t{63});
+        QCOMPARE(resultado->clases, directo.clases);
+        QCOMPARE(gastado, QStringLiteral("Gastado: 1.812 sorteos x 63 apuestas x 2,50 Euros = 285.390,00 Euros"));
+        QCOMPARE(buzon_->mensajes.size(), 1);
+        QVERIFY(buzon_->mensajes[0].siNo);
+        QCOMPARE(Control<QLineEdit>(&principal, QStringLiteral("txtApuestasReducidas"))->text(), QStringLiteral("21"));
+        for (int n = 1; n <= 50; ++n)
+            QCOMPARE(Control<CeldaMarca>(&principal, Nombre("lblNumero", n - 1))->Marcado(), n <= 7);
+
+        QString garantias;
+        QTimer::singleShot(0, [&] {
+            QWidget* g = QApplication::activeModalWidget();
+            QVERIFY(g);
+            garantias = Control<QLabel>(g, QStringLiteral("lblTituloApuestas"))->text();
+            Pulsar(g, QStringLiteral("cmdVolver"));
+        });
+        Pulsar(&principal, QStringLiteral("imgGarantias"));
+        QCOMPARE(garantias, QStringLiteral("Apuestas actuales : 63"));
     }
 };
 

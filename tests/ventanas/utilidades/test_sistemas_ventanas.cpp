@@ -334,6 +334,28 @@ private slots:
         QCOMPARE(Control<QLabel>(&v, QStringLiteral("lblTitNumerosORIGEN"))->text(), QStringLiteral("10 Números"));
     }
 
+    void propiosUnaApuestaConLaMismaEstrellaDosVeces()
+    {
+        // The source's second bet writes star 2 twice: it cannot be carried over, and the message
+        // names that bet instead of asking to fill the lists.
+        frmSistemasPropios v(1);
+        CargarPor(&v, "cmdDesdeFichero", Fichero("doble.txt", "01 02 03 04 05 01 02\r\n06 07 08 09 10 02 02\r\n"));
+        for (int n = 11; n <= 20; ++n) QTest::mouseClick(Celda(&v, "lblNumeroFINAL", n), Qt::LeftButton);
+        for (int e : {5, 9}) QTest::mouseClick(Celda(&v, "lblEstrellaFINAL", e), Qt::LeftButton);
+        buzon_->mensajes.clear();
+        Pulsar(&v, QStringLiteral("cmdVer"));
+        QCOMPARE(buzon_->mensajes.size(), 1);
+        QCOMPARE(buzon_->mensajes[0].texto,
+                 QStringLiteral("ERROR: La apuesta 2 del sistema ORIGEN tiene dos veces la misma estrella (06 07 08 09 10 02 02)"));
+        QCOMPARE(buzon_->mensajes[0].icono, IconoMensaje::Critico);
+        // The help says what the print button does today.
+        for (int idioma : {1, 2}) {
+            const QString ayuda = frmSistemasPropios(idioma).TextoAyuda();
+            QVERIFY(!ayuda.contains(QStringLiteral(u"disponible")) && !ayuda.contains(QStringLiteral("will be available")));
+            QVERIFY(ayuda.contains(idioma == 1 ? QStringLiteral("boletos") : QStringLiteral("tickets")));
+        }
+    }
+
     void propiosOrdenElegido()
     {
         frmSistemasPropios v(1);

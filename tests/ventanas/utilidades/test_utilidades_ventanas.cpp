@@ -591,6 +591,36 @@ private slots:
         QVERIFY(Control<QWidget>(&w, QStringLiteral("cmdVolver"))->isEnabled());
         QVERIFY(w.Cargadas().Vacia());
     }
+
+    void fraccionadorNoTomaUnFicheroMayorQueElLimite()
+    {
+        // One bet beyond what can be imported: the parts could not hold the whole file.
+        const QString ruta = Ruta("enorme.txt");
+        {
+            QFile f(ruta);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            const QByteArray linea("01020304050102\r\n");
+            QByteArray bloque;
+            for (int i = 0; i < 10000; ++i) bloque += linea;
+            for (int i = 0; i < 211; ++i) QCOMPARE(f.write(bloque), bloque.size());
+            for (int i = 0; i < 2118761 - 2110000; ++i) QCOMPARE(f.write(linea), linea.size());
+        }
+        frmFraccionador w(1);
+        w.show();
+        dialogos_->respuestas << ruta;
+        Pulsar(&w, QStringLiteral("cmdDesdeFichero"));
+        QTRY_VERIFY_WITH_TIMEOUT(!w.Cargando(), kEspera);
+        QFile::remove(ruta);
+        QCOMPARE(buzon_->mensajes.size(), 1);
+        QCOMPARE(buzon_->mensajes[0].texto, QStringLiteral("SOLO SE PUEDEN IMPORTAR 2118760 APUESTAS: FICHERO NO FRACCIONADO"));
+        QCOMPARE(buzon_->mensajes[0].icono, IconoMensaje::Critico);
+        QCOMPARE(TextoDe(&w, "txtApuCargadas"), QStringLiteral("0"));
+        QVERIFY(w.Cargadas().Vacia());
+        buzon_->mensajes.clear();
+        Pulsar(&w, QStringLiteral("cmdFraccionar"));
+        QCOMPARE(buzon_->mensajes.last().texto, Mensaje(82, 1));
+        QVERIFY(!QFile::exists(Ruta("enorme_F1.txt")));
+    }
 };
 
 QTEST_MAIN(PruebaUtilidades)
