@@ -82,12 +82,13 @@ bajas="$(pdfimages -list "$pdf" | awk 'NR > 2 { n++; if ($13 < 200 || $14 < 200)
                                      END { if (n == 0) print "no pictures" }')"
 [ -z "$bajas" ] && ok || mal "pictures under 200 ppi: $bajas"
 
-# Every line of every example is in the text whole (wrapped lines joined, blanks aside).
-seguido="$(printf '%s' "$texto" | tr -d ' \n\f')"
+# Every line of every example is in the text whole (wrapped lines joined, blanks and the
+# continuations of long commands aside).
+seguido="$(printf '%s' "$texto" | tr -d ' \n\f\\')"
 for f in "${fuentes[@]}"; do
     while IFS= read -r linea; do
         [ -n "$linea" ] || continue
-        printf '%s' "$seguido" | grep -qF -- "$(printf '%s' "$linea" | tr -d ' ')" && ok || mal "example line cut or missing: $linea"
+        printf '%s' "$seguido" | grep -qF -- "$(printf '%s' "$linea" | tr -d ' \\')" && ok || mal "example line cut or missing: $linea"
     done < <(awk '/<pre/ { d = 1 } d { l = $0; f = index(l, "</pre>") > 0; gsub(/<[^>]*>/, "", l)
                                         gsub(/&lt;/, "<", l); gsub(/&gt;/, ">", l); gsub(/&quot;/, "\"", l); gsub(/&amp;/, "\\&", l)
                                         print l; if (f) d = 0 }' "$f")

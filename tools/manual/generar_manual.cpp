@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QPageLayout>
@@ -42,13 +43,43 @@ namespace {
 constexpr int kResolucion = 300;          // the writer's device pixels per inch
 constexpr double kPpiImagen = 200;        // pixels an inch of every picture, at most
 constexpr double kPieMm = 8;              // the page number's strip at the foot of each page
+constexpr double kPuntosEjemplo = 8.5;    // the examples' fixed-pitch type
 const QMarginsF kMargenesMm(18, 16, 18, 12);
 
 // The largest size a picture may take, in the document's CSS pixels (96 an inch).
 struct Caja {
     double ancho = 0;
     double alto = 0;
+    int columnas = 0;   // characters of an example line (fixed pitch) that fit the text width
 };
+
+// A command of an example ("$ torvesa ...") longer than a line is broken at
+// blanks with the shell's continuation (" \\" and an indented next line), so
+// that it reads, and pastes, as the one command it is. Other lines wrap as
+// they come.
+QString PartirOrdenes(const QString& pre, int columnas)
+{
+    QStringList salida;
+    for (const QString& linea : pre.split(QLatin1Char('\n'))) {
+        if (!linea.startsWith(QStringLiteral("$ ")) || linea.size() <= columnas || columnas < 20) {
+            salida << linea;
+            continue;
+        }
+        QString actual;
+        const QString sangria = QStringLiteral("    ");
+        for (const QString& palabra : linea.split(QLatin1Char(' '))) {
+            const QString prueba = actual.isEmpty() ? palabra : actual + QLatin1Char(' ') + palabra;
+            if (!actual.isEmpty() && prueba.size() + 2 > columnas) {
+                salida << actual + QStringLiteral(" \\");
+                actual = sangria + palabra;
+            } else {
+                actual = prueba;
+            }
+        }
+        salida << actual;
+    }
+    return salida.join(QLatin1Char('\n'));
+}
 
 // The body of an HTML file, with its pictures' paths made absolute and their
 // sizes set as the header says.
@@ -87,7 +118,17 @@ bool LeerCuerpo(const QString& ruta, const Caja& caja, QString& cuerpo)
                          .arg(alto);
         desde = i.capturedEnd(0);
     }
-    cuerpo = resultado + html.mid(desde);
+    resultado += html.mid(desde);
+
+    const QRegularExpression pre(QStringLiteral("(<pre[^>]*>)(.*?)(</pre>)"), QRegularExpression::DotMatchesEverythingOption);
+    cuerpo.clear();
+    desde = 0;
+    for (auto it = pre.globalMatch(resultado); it.hasNext();) {
+        const QRegularExpressionMatch b = it.next();
+        cuerpo += resultado.mid(desde, b.capturedStart(2) - desde) + PartirOrdenes(b.captured(2), caja.columnas);
+        desde = b.capturedEnd(2);
+    }
+    cuerpo += resultado.mid(desde);
     return true;
 }
 
@@ -165,7 +206,12 @@ int main(int argc, char* argv[])
     const double altoPagina = area.height() - pie;
     const double cssPorPixel = 96.0 / kResolucion;
     // A picture keeps a little room below it on its page.
-    const Caja caja{area.width() * cssPorPixel, altoPagina * cssPorPixel * 0.9};
+    QFont fija(QStringLiteral("DejaVu Sans Mono"));
+    fija.setPointSizeF(kPuntosEjemplo);
+    const double anchoLetra = QFontMetricsF(fija, &pdf).horizontalAdvance(QLatin1Char('M'));
+    const double sangriaPre = 6.0 / 72 * kResolucion;   // the pre block's left margin (6pt)
+    const Caja caja{area.width() * cssPorPixel, altoPagina * cssPorPixel * 0.9,
+                    static_cast<int>((area.width() - sangriaPre) / anchoLetra) - 1};
 
     QString html = QStringLiteral("<html><head><style>"
                                   "h1 { color: #7a1010; font-size: 20pt; margin-top: 0; }"
@@ -173,13 +219,14 @@ int main(int argc, char* argv[])
                                   "h3 { color: #1c3a78; font-size: 11pt; margin-top: 10pt; }"
                                   "p, li, td, th { font-size: 10pt; }"
                                   "code { font-family: 'DejaVu Sans Mono', monospace; font-size: 9pt; }"
-                                  "pre { font-family: 'DejaVu Sans Mono', monospace; font-size: 8.5pt; white-space: pre-wrap;"
+                                  "pre { font-family: 'DejaVu Sans Mono', monospace; font-size: %1pt; white-space: pre-wrap;"
                                   " background-color: #f2f0e8; margin-left: 6pt; }"
                                   "table { border-collapse: collapse; }"
                                   "th { background-color: #e8e0c8; }"
                                   ".figura { text-align: center; margin-top: 0; }"
                                   ".pie { font-size: 9pt; color: #404040; text-align: center; }"
-                                  "</style></head><body>");
+                                  "</style></head><body>")
+                       .arg(kPuntosEjemplo);
     for (int i = 2; i < argc; ++i) {
         QString cuerpo;
         if (!LeerCuerpo(QString::fromLocal8Bit(argv[i]), caja, cuerpo)) return 1;
