@@ -39,13 +39,14 @@ done
 
 # The outline: one entry per title of each source, on the page that shows the title.
 pdftohtml -xml -i -stdout "$pdf" >"$tmp/xml" 2>/dev/null
+texto_de "$pdf" - >"$tmp/paginas"   # pages end with a form feed
 grep -oE '<item page="[0-9]+">[^<]*</item>' "$tmp/xml" | sed -E 's/<item page="([0-9]+)">(.*)<\/item>/\1\t\2/; s/&amp;/\&/g' >"$tmp/indice"
 for f in "${fuentes[@]}"; do
     while IFS= read -r titulo; do
         pagina="$(awk -F'\t' -v t="$titulo" '$2 == t { print $1; exit }' "$tmp/indice")"
         if [ -z "$pagina" ]; then mal "no outline entry '$titulo'"; continue; fi
         ok
-        texto_de -f "$pagina" -l "$pagina" "$pdf" - | tr -s ' \n' ' ' | grep -qF -- "$titulo" && ok ||
+        awk -v RS='\f' -v p="$pagina" 'NR == p' "$tmp/paginas" | tr -s ' \n' ' ' | grep -qF -- "$titulo" && ok ||
             mal "outline entry '$titulo' points at page $pagina, which does not show it"
     done < <(titulos "$f")
 done
@@ -84,11 +85,11 @@ bajas="$(pdfimages -list "$pdf" | awk 'NR > 2 { n++; if ($13 < 200 || $14 < 200)
 
 # Every line of every example is in the text whole (wrapped lines joined, blanks and the
 # continuations of long commands aside).
-seguido="$(printf '%s' "$texto" | tr -d ' \n\f\\')"
+printf '%s' "$texto" | tr -d ' \n\f\\' >"$tmp/seguido"
 for f in "${fuentes[@]}"; do
     while IFS= read -r linea; do
         [ -n "$linea" ] || continue
-        printf '%s' "$seguido" | grep -qF -- "$(printf '%s' "$linea" | tr -d ' \\')" && ok || mal "example line cut or missing: $linea"
+        grep -qF -- "$(printf '%s' "$linea" | tr -d ' \\')" "$tmp/seguido" && ok || mal "example line cut or missing: $linea"
     done < <(awk '/<pre/ { d = 1 } d { l = $0; f = index(l, "</pre>") > 0; gsub(/<[^>]*>/, "", l)
                                         gsub(/&lt;/, "<", l); gsub(/&gt;/, ">", l); gsub(/&quot;/, "\"", l); gsub(/&amp;/, "\\&", l)
                                         print l; if (f) d = 0 }' "$f")
