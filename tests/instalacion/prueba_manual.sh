@@ -28,6 +28,9 @@ titulos() {
 for f in "${fuentes[@]}"; do
     [ "$(titulos "$f" | wc -l)" -ge 10 ] && ok || mal "$f: fewer than ten titles"
 done
+# The two languages have the same chapters.
+[ "$(titulos "${fuentes[0]}" | wc -l)" -eq "$(titulos "${fuentes[1]}" | wc -l)" ] && ok ||
+    mal "the sources have different numbers of titles"
 # A few titles named here as well, so that a chapter dropped from a source is noticed.
 for titulo in "TORVESAPLUS — Manual de usuario" "La ventana principal" "Los filtros" "Reducciones y garantías" \
               "El escrutador" "Garantías y premios" "Histórico de sorteos" "Impresión" "Draw history" "Printing" \
@@ -42,13 +45,18 @@ pdftohtml -xml -i -stdout "$pdf" >"$tmp/xml" 2>/dev/null
 texto_de "$pdf" - >"$tmp/paginas"   # pages end with a form feed
 grep -oE '<item page="[0-9]+">[^<]*</item>' "$tmp/xml" | sed -E 's/<item page="([0-9]+)">(.*)<\/item>/\1\t\2/; s/&amp;/\&/g' >"$tmp/indice"
 for f in "${fuentes[@]}"; do
+    : >"$tmp/paginas_titulos"
     while IFS= read -r titulo; do
         pagina="$(awk -F'\t' -v t="$titulo" '$2 == t { print $1; exit }' "$tmp/indice")"
         if [ -z "$pagina" ]; then mal "no outline entry '$titulo'"; continue; fi
         ok
+        echo "$pagina" >>"$tmp/paginas_titulos"
         awk -v RS='\f' -v p="$pagina" 'NR == p' "$tmp/paginas" | tr -s ' \n' ' ' | grep -qF -- "$titulo" && ok ||
             mal "outline entry '$titulo' points at page $pagina, which does not show it"
     done < <(titulos "$f")
+    # Chapters follow one another on the page; they do not each take pages of their own.
+    [ "$(sort -u "$tmp/paginas_titulos" | wc -l)" -lt "$(wc -l <"$tmp/paginas_titulos")" ] && ok ||
+        mal "$f: every title starts a page of its own"
 done
 
 # Every word inside its page, and clear of the right-hand margin's outer half.
