@@ -48,18 +48,24 @@ inline bool Guardar(QWidget* w, const QString& ruta)
 
 // The picture under a plain title bar that carries the window's title (the
 // offscreen platform draws no frame, and some titles carry what the window shows).
+// Sizes are the widget's (logical pixels); on a screen of several device pixels
+// to the pixel (QT_SCALE_FACTOR=2, for sharper pictures) the picture has as many
+// more pixels.
 inline bool GuardarConTitulo(QWidget* w, const QString& ruta)
 {
     const QPixmap contenido = w->grab();
+    const qreal escala = contenido.devicePixelRatio();
+    const int ancho = qRound(contenido.width() / escala);
     const int alto = w->fontMetrics().height() + 12;
-    QPixmap imagen(contenido.width() + 2, contenido.height() + alto + 1);
+    QPixmap imagen(qRound((ancho + 2) * escala), qRound((contenido.height() / escala + alto + 1) * escala));
+    imagen.setDevicePixelRatio(escala);
     imagen.fill(QColor(90, 90, 110));
     QPainter p(&imagen);
     QFont negrita = w->font();
     negrita.setBold(true);
     p.setFont(negrita);
     p.setPen(Qt::white);
-    p.drawText(QRect(10, 0, contenido.width() - 20, alto), Qt::AlignVCenter | Qt::AlignLeft, w->windowTitle());
+    p.drawText(QRect(10, 0, ancho - 20, alto), Qt::AlignVCenter | Qt::AlignLeft, w->windowTitle());
     p.drawPixmap(1, alto, contenido);
     p.end();
     const bool ok = imagen.save(ruta);

@@ -1,5 +1,5 @@
 // Writes the pictures of the road a player walks, in Spanish: the bet viewer
-// with its numbered bets, the save dialog of a base (Qt's dialog in Spanish)
+// with its numbered bets (in English too), the save dialog of a base (Qt's dialog in Spanish)
 // and the exit question with its "Sí" and "No". Usage: capturas_camino FOLDER
 //
 // Runs on any Qt platform (offscreen included); the configuration it touches
@@ -84,15 +84,20 @@ int main(int argc, char* argv[])
     Pulsar(&ventana, QStringLiteral("lblCalcular"));
     if (!Esperar([&] { return !ventana.Calculando(); }, 60000)) return 4;
 
+    // The bet viewer in Spanish, then in English.
     bool ok = true;
-    Pulsar(&ventana, QStringLiteral("cmdVerenBlocdeNotas"));
-    QTest::qWait(200);
-    frmVisorInforme* visor = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* v = qobject_cast<frmVisorInforme*>(w); v && v->isVisible()) visor = v;
-    if (!visor) return 5;
-    ok = Guardar(visor, carpeta.filePath(QStringLiteral("visor-apuestas-es.png"))) && ok;
-    visor->close();
+    for (const char* idioma : {"es", "en"}) {
+        if (QLatin1String(idioma) == QLatin1String("en")) Pulsar(&ventana, QStringLiteral("imgInglaterra"));
+        Pulsar(&ventana, QStringLiteral("cmdVerenBlocdeNotas"));
+        QTest::qWait(200);
+        frmVisorInforme* visor = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* v = qobject_cast<frmVisorInforme*>(w); v && v->isVisible()) visor = v;
+        if (!visor) return 5;
+        ok = Guardar(visor, carpeta.filePath(QStringLiteral("visor-apuestas-%1.png").arg(QLatin1String(idioma)))) && ok;
+        visor->close();
+    }
+    Pulsar(&ventana, QStringLiteral("imgEspana"));
 
     CapturarAlAbrirse<QFileDialog>(carpeta.filePath(QStringLiteral("dialogo-fichero-es.png")), &ok,
                                    [](QFileDialog* d) { d->reject(); });

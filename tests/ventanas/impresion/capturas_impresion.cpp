@@ -1,5 +1,5 @@
-// Writes the printing pictures of the README: the ticket panel (Spanish and
-// English), the report window, the offsets help picture, and a printed ticket
+// Writes the printing pictures of the README and the manual: the ticket panel,
+// the report window and the offsets help picture (each in Spanish and English), and a printed ticket
 // page and a report page taken from the PDFs the painter writes (pdftoppm,
 // poppler-utils). Usage: capturas_impresion FOLDER
 //
@@ -68,10 +68,10 @@ MatrizBytes Sorteadas(int n)
 }
 
 // The ticket picture over the face of a ticket: every number and star cell drawn faint with its
-// value, so that each cross can be seen in its cell.
-bool BoletoSobreRejilla(const TrabajoBoletos& t, const QString& ruta)
+// value, so that each cross can be seen in its cell; `escala` pixels for each of the plain picture's.
+bool BoletoSobreRejilla(const TrabajoBoletos& t, double escala, const QString& ruta)
 {
-    constexpr double kTwipsPorPixel = 8.0;
+    const double kTwipsPorPixel = 8.0 / escala;
     const Dibujo d = ComponerBoletoDeTrabajo(t, 1);
     QImage img(qRound(kAnchoBoleto / kTwipsPorPixel), qRound(kAltoBoleto / kTwipsPorPixel), QImage::Format_RGB32);
     img.fill(QColor(255, 250, 235));
@@ -147,12 +147,14 @@ int main(int argc, char* argv[])
         bien &= Guardar(&ventana, carpeta.filePath(idioma == 1 ? QStringLiteral("imprimir-boletos-es.png")
                                                                : QStringLiteral("imprimir-boletos-en.png")));
     }
-    {
+    for (int idioma : {1, 2}) {
+        const QString sufijo = idioma == 1 ? QStringLiteral("-es.png") : QStringLiteral("-en.png");
         EstadoTrabajo estado;
+        estado.Idioma = static_cast<int16_t>(idioma);
         frmImprimirInformePDF ventana(estado, apuestas, 15);
-        bien &= Guardar(&ventana, carpeta.filePath(QStringLiteral("imprimir-informe-es.png")));
-        frmGraficoAyudaReverso ayuda(1);
-        bien &= Guardar(&ayuda, carpeta.filePath(QStringLiteral("ayuda-reverso-es.png")));
+        bien &= Guardar(&ventana, carpeta.filePath(QStringLiteral("imprimir-informe") + sufijo));
+        frmGraficoAyudaReverso ayuda(idioma);
+        bien &= Guardar(&ayuda, carpeta.filePath(QStringLiteral("ayuda-reverso") + sufijo));
     }
 
     // A printed ticket (ticket 1 of 3, portrait, the default offsets) and a report page.
@@ -165,7 +167,9 @@ int main(int argc, char* argv[])
     const QString boletos = tmp.filePath(QStringLiteral("boletos.pdf")), informe = tmp.filePath(QStringLiteral("informe.pdf"));
     QString error;
     bien &= ImprimirBoletosPDF(boletos, t, false, &error);
-    bien &= BoletoSobreRejilla(t, carpeta.filePath(QStringLiteral("boleto-sobre-rejilla.png")));
+    // Pages and pictures as fine as the screen's (QT_SCALE_FACTOR=2 doubles them all).
+    const double escala = app.devicePixelRatio();
+    bien &= BoletoSobreRejilla(t, escala, carpeta.filePath(QStringLiteral("boleto-sobre-rejilla.png")));
     const MatrizBytes cien = Sorteadas(100);
     ContenidoInforme c;
     c.apuestas = &cien;
@@ -173,7 +177,7 @@ int main(int argc, char* argv[])
     c.cabecera = CabeceraInforme(100, 2.5);
     c.pie = QStringLiteral("Sorteo del viernes");
     bien &= ImprimirInformePDF(informe, c, 1, 1, &error);
-    bien &= Pagina(boletos, 1, 110, carpeta.filePath(QStringLiteral("boleto-impreso.png")));
-    bien &= Pagina(informe, 1, 80, carpeta.filePath(QStringLiteral("informe-impreso.png")));
+    bien &= Pagina(boletos, 1, qRound(110 * escala), carpeta.filePath(QStringLiteral("boleto-impreso.png")));
+    bien &= Pagina(informe, 1, qRound(80 * escala), carpeta.filePath(QStringLiteral("informe-impreso.png")));
     return bien ? 0 : 1;
 }
