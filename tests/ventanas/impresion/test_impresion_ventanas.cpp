@@ -421,6 +421,39 @@ private slots:
         QVERIFY(dialogos.peticiones.isEmpty());
     }
 
+    // With TORVESA_COLA_CUPS_RECHAZA=queue (a queue that rejects jobs, set by the CUPS script):
+    // both windows say that printing failed, with the print system's reason.
+    void colaCupsQueRechaza()
+    {
+        const QString cola = qEnvironmentVariable("TORVESA_COLA_CUPS_RECHAZA");
+        if (cola.isEmpty()) QSKIP("TORVESA_COLA_CUPS_RECHAZA not set (the CUPS end-to-end script sets it)");
+        const QString motivo = qEnvironmentVariable("TORVESA_MOTIVO_RECHAZO");
+        EstadoTrabajo estado;
+        const MatrizBytes a = Apuestas(15);
+        Buzon buzon;
+        Dialogos dialogos;
+        {
+            frmImprimir v(estado, 0, a, 15, QStringLiteral("cups.xml"), nullptr, rutaConfig_);
+            auto* impresoras = Control<QComboBox>(&v, "cboNombreImpresora");
+            impresoras->setCurrentIndex(impresoras->findText(cola));
+            QVERIFY(impresoras->currentIndex() >= 0);
+            Pulsar(&v, "cmdImprimir");
+        }
+        {
+            frmImprimirInformePDF v(estado, a, 15);
+            auto* impresoras = Control<QComboBox>(&v, "cboNombreImpresora");
+            impresoras->setCurrentIndex(impresoras->findText(cola));
+            Pulsar(&v, "cmdImprimir");
+        }
+        QCOMPARE(buzon.mensajes.size(), 2);
+        for (const MensajeCaja& m : buzon.mensajes) {
+            QVERIFY2(m.texto.startsWith(Mensaje(45, 1) + QStringLiteral(" (")), qPrintable(m.texto));
+            QVERIFY2(m.texto.contains(cola) && m.texto.contains(motivo), qPrintable(m.texto));
+            QCOMPARE(m.icono, IconoMensaje::Critico);
+        }
+        QVERIFY(dialogos.peticiones.isEmpty());
+    }
+
     // --- frmImprimirInformePDF ---
 
     void informeCargaYTotales()
