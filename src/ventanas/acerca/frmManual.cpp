@@ -174,6 +174,7 @@ void frmManual::LlenarCapitulos()
         elemento->setData(0, kRolCapitulo, i);
         padres.push_back(elemento);
     }
+    lstCapitulos_->setRootIsDecorated(std::any_of(capitulos_.begin(), capitulos_.end(), [](const CapituloManual& c) { return c.nivel > 0; }));
     lstCapitulos_->expandAll();
 }
 
