@@ -7,7 +7,9 @@
 # poppler-utils: 3 pages, landscape, "Bol.: 2 de 3". Then `torvesa imprimir`
 # prints the tickets of a bet file to the same queue (4 pages, "Bol.: 4 de 4").
 # Then the queue rejects jobs (cupsreject): both printing windows and the
-# command line must say so, with the reason, and no job may reach the queue.
+# command line must say so, with the reason, and no job may reach the queue;
+# and a queue that accepts jobs but refuses the one sent (a spent quota) is a
+# failure too.
 # The daemon is stopped and the folder removed when the script ends, however it
 # ends.
 #
@@ -22,7 +24,7 @@ torvesa="${2:-}"
 
 saltar() { echo "SKIP: $*"; exit 77; }
 [ "$(id -u)" -eq 0 ] || saltar "the cups-pdf backend needs cupsd running as root"
-for p in cupsd lpadmin lpstat cupsreject pdfinfo pdftotext; do
+for p in cupsd lpadmin lpstat cupsreject cupsaccept pdfinfo pdftotext; do
     command -v "$p" >/dev/null || saltar "$p is not installed"
 done
 [ -x /usr/lib/cups/backend/cups-pdf ] || saltar "printer-driver-cups-pdf is not installed"
@@ -192,3 +194,12 @@ if [ -n "$torvesa" ]; then
 fi
 [ "$(trabajos)" = "$antes" ] || { echo "a job reached the rejecting queue"; lpstat -W all -o "$cola"; exit 1; }
 echo "rejecting queue: refused with the reason in the windows and on the command line"
+
+# A queue that accepts jobs but refuses this one when it comes (the user's quota is spent): the
+# document made no job, and that is a failure too.
+cupsaccept "$cola"
+lpadmin -p "$cola" -o job-k-limit=1 -o job-quota-period=86400
+antes="$(trabajos)"
+TORVESA_COLA_CUPS_RECHAZA="$cola" TORVESA_MOTIVO_RECHAZO="made no job" QT_QPA_PLATFORM=offscreen "$prueba" colaCupsQueRechaza
+[ "$(trabajos)" = "$antes" ] || { echo "a job went past the quota"; lpstat -W all -o "$cola"; exit 1; }
+echo "queue over quota: the job that was not made is reported"

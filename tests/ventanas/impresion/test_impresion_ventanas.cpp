@@ -476,8 +476,9 @@ private slots:
         QVERIFY(muestra(6));
     }
 
-    // With TORVESA_COLA_CUPS_RECHAZA=queue (a queue that rejects jobs, set by the CUPS script):
-    // both windows say that printing failed, with the print system's reason.
+    // With TORVESA_COLA_CUPS_RECHAZA=queue (a queue that rejects jobs, or refuses the job sent,
+    // set by the CUPS script): both windows say that printing failed, with the print system's
+    // reason (TORVESA_MOTIVO_RECHAZO holds a part of it).
     void colaCupsQueRechaza()
     {
         const QString cola = qEnvironmentVariable("TORVESA_COLA_CUPS_RECHAZA");
@@ -502,6 +503,7 @@ private slots:
         }
         QCOMPARE(buzon.mensajes.size(), 2);
         for (const MensajeCaja& m : buzon.mensajes) {
+            qInfo("%s", qPrintable(m.texto));
             QVERIFY2(m.texto.startsWith(Mensaje(45, 1) + QStringLiteral(" (")), qPrintable(m.texto));
             QVERIFY2(m.texto.contains(cola) && m.texto.contains(motivo), qPrintable(m.texto));
             QCOMPARE(m.icono, IconoMensaje::Critico);
