@@ -56,6 +56,14 @@ std::vector<CapituloManual> CapitulosDelIndice(QPdfDocument& documento)
     modelo.setDocument(&documento);
     std::vector<CapituloManual> capitulos;
     RecorrerIndice(modelo, QModelIndex(), capitulos);
+    // An entry that points at its page only is placed on its title there, so that two chapters
+    // on one page each open at their own title.
+    for (CapituloManual& c : capitulos) {
+        if (!c.lugar.isNull() || c.titulo.isEmpty()) continue;
+        const QString texto = documento.getAllText(c.pagina).text();
+        const qsizetype i = texto.indexOf(c.titulo);
+        if (i >= 0) c.lugar = Caja(documento, c.pagina, int(i), int(c.titulo.size())).topLeft();
+    }
     return capitulos;
 }
 
