@@ -3,6 +3,7 @@
 // default, so `torvesa --numeros ...` keeps working. The language of the
 // messages comes from the program's configuration file.
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLocale>
 #include <QString>
@@ -11,6 +12,7 @@
 #include <cstring>
 #include <exception>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -43,7 +45,15 @@ std::string AyudaGeneral(CLI::App& raiz, const std::vector<Subcomando>& subcoman
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication app(argc, argv);
+    // Printing paints (fonts, pages, the printers): it needs the GUI, on the offscreen platform so
+    // that it runs without a display.
+    std::unique_ptr<QCoreApplication> app;
+    if (argc >= 2 && std::strcmp(argv[1], "imprimir") == 0) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
     QCoreApplication::setApplicationName(QStringLiteral("TORVESAPLUS"));
     QCoreApplication::setOrganizationName(QStringLiteral("TORVESAPLUS"));
 

@@ -10,6 +10,7 @@ paquetes=(
   libcli11-dev qt6-translations-l10n qt6-charts-dev
   poppler-utils cups printer-driver-cups-pdf desktop-file-utils
   dpkg-dev file
+  libcups2-dev qt6-pdf-dev
 )
 
 faltan=()

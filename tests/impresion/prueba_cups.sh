@@ -4,20 +4,27 @@
 # machine's own CUPS set-up is used or changed), adds a cups-pdf queue, lets
 # the ticket window print three tickets (15 bets, "all", landscape) to that
 # queue by name, and reads the PDF that comes out of the spooler back with
-# poppler-utils: 3 pages, landscape, "Bol.: 2 de 3". The daemon is stopped and
-# the folder removed when the script ends, however it ends.
+# poppler-utils: 3 pages, landscape, "Bol.: 2 de 3". Then `torvesa imprimir`
+# prints the tickets of a bet file to the same queue (4 pages, "Bol.: 4 de 4").
+# Then the queue rejects jobs (cupsreject): both printing windows and the
+# command line must say so, with the reason, and no job may reach the queue;
+# and a queue that accepts jobs but refuses the one sent (a spent quota) is a
+# failure too.
+# The daemon is stopped and the folder removed when the script ends, however it
+# ends.
 #
-# Usage: prueba_cups.sh PRUEBA_IMPRESION_VENTANAS
+# Usage: prueba_cups.sh PRUEBA_IMPRESION_VENTANAS [TORVESA]
 # Needs root (the cups-pdf backend runs as root) and Debian's cups,
 # printer-driver-cups-pdf and poppler-utils (scripts/dependencias.sh); exits 77
 # (skipped) when they are not there.
 set -euo pipefail
 
-prueba="${1:?usage: prueba_cups.sh PRUEBA_IMPRESION_VENTANAS}"
+prueba="${1:?usage: prueba_cups.sh PRUEBA_IMPRESION_VENTANAS [TORVESA]}"
+torvesa="${2:-}"
 
 saltar() { echo "SKIP: $*"; exit 77; }
 [ "$(id -u)" -eq 0 ] || saltar "the cups-pdf backend needs cupsd running as root"
-for p in cupsd lpadmin lpstat pdfinfo pdftotext; do
+for p in cupsd lpadmin lpstat cupsreject cupsaccept pdfinfo pdftotext; do
     command -v "$p" >/dev/null || saltar "$p is not installed"
 done
 [ -x /usr/lib/cups/backend/cups-pdf ] || saltar "printer-driver-cups-pdf is not installed"
@@ -105,20 +112,25 @@ sleep 1
 # The window prints to the queue by name (offscreen, message boxes answered by the test).
 TORVESA_COLA_CUPS="$cola" QT_QPA_PLATFORM=offscreen "$prueba" colaCups
 
-# The spooler runs the job on its own: wait for cups-pdf's file.
-pdf=""
-for _ in $(seq 1 300); do
-    pdf="$(find "$salida" -maxdepth 1 -name '*.pdf' -newer "$marca" -size +0 2>/dev/null | head -1)"
-    if [ -n "$pdf" ] && [ -z "$(lpstat -o "$cola" 2>/dev/null)" ]; then break; fi
-    sleep 0.2
-done
-if [ -z "$pdf" ]; then
-    echo "no PDF came out of the spooler in $salida"
-    lpstat -l -o "$cola" || true
-    cat "$tmp/log/error_log" || true
-    exit 1
-fi
-trap 'rm -f "$pdf"; terminar' EXIT
+# The spooler runs a job on its own: wait for cups-pdf's file newer than the mark.
+esperar_pdf() {
+    pdf=""
+    for _ in $(seq 1 300); do
+        pdf="$(find "$salida" -maxdepth 1 -name '*.pdf' -newer "$marca" -size +0 2>/dev/null | head -1)"
+        if [ -n "$pdf" ] && [ -z "$(lpstat -o "$cola" 2>/dev/null)" ]; then break; fi
+        sleep 0.2
+    done
+    if [ -z "$pdf" ]; then
+        echo "no PDF came out of the spooler in $salida"
+        lpstat -l -o "$cola" || true
+        cat "$tmp/log/error_log" || true
+        exit 1
+    fi
+    salidas+=("$pdf")
+}
+salidas=()
+trap 'rm -f "${salidas[@]}"; terminar' EXIT
+esperar_pdf
 echo "spooler output: $pdf"
 # TORVESA_CUPS_COPIA=file keeps a copy of what the spooler printed.
 if [ -n "${TORVESA_CUPS_COPIA:-}" ]; then cp "$pdf" "$TORVESA_CUPS_COPIA"; fi
@@ -146,3 +158,48 @@ for t in "Bol.: 1 de 3" "Bol.: 2 de 3" "Bol.: 3 de 3" "cups.xml"; do
     grep -qF "$t" <<< "$texto" || { echo "missing \"$t\" in the printed PDF"; exit 1; }
 done
 echo "CUPS end to end: 3 landscape pages, ticket counters read back"
+
+trabajos() { lpstat -W all -o "$cola" 2>/dev/null | wc -l; }
+motivo="TORVESA fuera de servicio"
+if [ -n "$torvesa" ]; then
+    # The command line to the same queue: 16 bets, 4 tickets.
+    for j in $(seq 1 16); do printf '%02d %02d %02d %02d %02d 01 02\n' "$j" $((j + 1)) $((j + 2)) $((j + 3)) $((j + 4)); done \
+        > "$tmp/apuestas.txt"
+    touch "$marca"
+    sleep 1
+    XDG_DATA_HOME="$tmp/datos" QT_QPA_PLATFORM=offscreen "$torvesa" imprimir --boletos --fichero "$tmp/apuestas.txt" --impresora "$cola" \
+        --margen-superior 500 --margen-izquierdo 500 --orientacion horizontal
+    esperar_pdf
+    paginas="$(pdfinfo "$pdf" | sed -n 's/^Pages:[[:space:]]*//p')"
+    [ "$paginas" = 4 ] || { echo "torvesa imprimir: expected 4 pages, got $paginas"; exit 1; }
+    texto="$(pdftotext "$pdf" -)"
+    for t in "Bol.: 1 de 4" "Bol.: 4 de 4" "apuestas.txt"; do
+        grep -qF "$t" <<< "$texto" || { echo "torvesa imprimir: missing \"$t\" in the printed PDF"; exit 1; }
+    done
+    echo "torvesa imprimir through CUPS: 4 pages"
+fi
+
+# A queue that rejects jobs: a refusal, with the reason, and no job.
+cupsreject -r "$motivo" "$cola"
+antes="$(trabajos)"
+TORVESA_COLA_CUPS_RECHAZA="$cola" TORVESA_MOTIVO_RECHAZO="$motivo" QT_QPA_PLATFORM=offscreen "$prueba" colaCupsQueRechaza
+if [ -n "$torvesa" ]; then
+    set +e
+    error="$(XDG_DATA_HOME="$tmp/datos" QT_QPA_PLATFORM=offscreen "$torvesa" imprimir --informe --fichero "$tmp/apuestas.txt" --impresora "$cola" 2>&1 >/dev/null)"
+    estado=$?
+    set -e
+    [ "$estado" = 1 ] || { echo "torvesa imprimir on a rejecting queue: exit $estado (expected 1)"; exit 1; }
+    grep -qE 'AL IMPRIMIR|PRINTER ERROR' <<< "$error" && grep -qF "$motivo" <<< "$error" ||
+        { echo "torvesa imprimir on a rejecting queue said: $error"; exit 1; }
+fi
+[ "$(trabajos)" = "$antes" ] || { echo "a job reached the rejecting queue"; lpstat -W all -o "$cola"; exit 1; }
+echo "rejecting queue: refused with the reason in the windows and on the command line"
+
+# A queue that accepts jobs but refuses this one when it comes (the user's quota is spent): the
+# document made no job, and that is a failure too.
+cupsaccept "$cola"
+lpadmin -p "$cola" -o job-k-limit=1 -o job-quota-period=86400
+antes="$(trabajos)"
+TORVESA_COLA_CUPS_RECHAZA="$cola" TORVESA_MOTIVO_RECHAZO="made no job" QT_QPA_PLATFORM=offscreen "$prueba" colaCupsQueRechaza
+[ "$(trabajos)" = "$antes" ] || { echo "a job went past the quota"; lpstat -W all -o "$cola"; exit 1; }
+echo "queue over quota: the job that was not made is reported"

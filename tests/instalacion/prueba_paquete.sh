@@ -24,7 +24,7 @@ for f in ./usr/bin/torvesaplus ./usr/bin/torvesa ./usr/share/torvesaplus/ayudaTO
     printf '%s\n' "$contenido" | grep -qF " $f" && ok || mal "$f not in the package"
 done
 control="$(dpkg-deb -f "$deb" Package Version Depends)"
-for d in "Package: torvesaplus" libqt6widgets6 libqt6network6 qt6-qpa-plugins qt6-translations-l10n; do
+for d in "Package: torvesaplus" libqt6widgets6 libqt6network6 qt6-qpa-plugins qt6-translations-l10n libqt6pdfwidgets6 libcups2; do
     printf '%s\n' "$control" | grep -qF -- "$d" && ok || mal "control lacks $d: $control"
 done
 dpkg-deb -x "$deb" "$tmp/raiz"

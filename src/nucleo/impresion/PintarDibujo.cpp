@@ -37,6 +37,33 @@ struct Fuentes {
     }
 };
 
+// Narrowest a line may be drawn to stay in its box (a quarter narrower); past that it wraps.
+constexpr double kEstrechezMinima = 0.75;
+
+// A line wider than its box stays inside it: a little wider, it is drawn narrower to fit;
+// much wider, it wraps at its blanks (as a label of one line does) and only its first line
+// shows, where the one line would have been.
+void PintarTextoAncho(QPainter& pintor, const ElementoDibujo& e, const QRect& caja, const QString& texto, double ancho,
+                      const QFontMetricsF& m)
+{
+    pintor.save();
+    pintor.setClipRect(caja, Qt::IntersectClip);
+    const double factor = caja.width() / ancho;
+    if (factor >= kEstrechezMinima) {
+        pintor.translate(caja.left(), 0);
+        pintor.scale(factor, 1.0);
+        pintor.drawText(QRectF(0, caja.top(), ancho, caja.height()),
+                        (e.alineacion & Qt::AlignVertical_Mask) | Qt::AlignLeft | Qt::TextSingleLine, texto);
+    } else {
+        // Only the first line shows: the next one would peek into the box's lower edge.
+        const double arriba = (e.alineacion & Qt::AlignVCenter) ? (caja.height() - m.height()) / 2.0 : 0.0;
+        pintor.setClipRect(QRectF(caja.left(), caja.top() + arriba, caja.width(), m.height()), Qt::IntersectClip);
+        pintor.drawText(QRectF(caja).adjusted(0, arriba, 0, 0),
+                        (e.alineacion & Qt::AlignHorizontal_Mask) | Qt::AlignTop | Qt::TextWordWrap, texto);
+    }
+    pintor.restore();
+}
+
 void PintarTexto(QPainter& pintor, const Fuentes& fuentes, const ElementoDibujo& e, const QRect& caja)
 {
     if (e.texto.isEmpty()) return;
@@ -50,6 +77,10 @@ void PintarTexto(QPainter& pintor, const Fuentes& fuentes, const ElementoDibujo&
         // a PDF of a thousand pages).
         const QFontMetricsF& m = fuentes.metricas[i];
         const double ancho = m.horizontalAdvance(texto);
+        if (ancho > caja.width()) {
+            PintarTextoAncho(pintor, e, caja, texto, ancho, m);
+            return;
+        }
         double x = caja.left();
         if (e.alineacion & Qt::AlignHCenter) x = caja.left() + (caja.width() - ancho) / 2.0;
         else if (e.alineacion & Qt::AlignRight) x = caja.right() + 1 - ancho;

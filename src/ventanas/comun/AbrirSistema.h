@@ -1,16 +1,32 @@
 #pragma once
 // Opening a file or a web address with the system's own handler (the PDF
-// viewer, the browser). Tests answer through a handler, so that no test ever
-// starts a program of the system.
+// viewer, the text editor, the browser). Tests answer through a handler, so
+// that no test ever starts a program of the system.
+//
+// On desktops where files are opened through `xdg-open`, the opener is started
+// here and its exit is heard: when it finds no program for the file it ends
+// with an error, which is reported (at once, or later through `alFallar` when
+// the opener first ran for a while), instead of the silent success that a
+// started opener would otherwise count as.
 
+#include <QString>
 #include <QUrl>
 
 #include <functional>
 
+class QWidget;
+
 namespace AbrirSistema {
 
-// Asks the system to open `url`; false when it reports failure.
-bool Abrir(const QUrl& url);
+// Asks the system to open `url`; false when it reports failure at once. A failure it reports
+// after this call has returned calls `alFallar` (on the GUI thread).
+bool Abrir(const QUrl& url, std::function<void()> alFallar = {});
+
+// Opens the local file `ruta` with its program; when the system has none (now or later), an
+// error box over `padre` says so and names the file.
+void AbrirFichero(QWidget* padre, int idioma, const QString& ruta);
+// "ERROR: EL SISTEMA NO TIENE NINGUN PROGRAMA PARA ABRIR EL FICHERO (ruta)" / English.
+QString TextoSinPrograma(int idioma, const QString& ruta);
 
 // Test seam: while a handler is set, Abrir calls it instead of the system and
 // returns its answer. An empty handler brings back the system's.

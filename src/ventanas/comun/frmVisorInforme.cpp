@@ -1,6 +1,5 @@
 #include "ventanas/comun/frmVisorInforme.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,6 +12,7 @@
 
 #include "nucleo/Mensaje.h"
 #include "nucleo/informes/FicheroInforme.h"
+#include "ventanas/comun/AbrirSistema.h"
 #include "ventanas/comun/CajaMensaje.h"
 
 frmVisorInforme::frmVisorInforme(const QString& ruta, const QString& texto, int idioma, QWidget* padre)
@@ -54,11 +54,7 @@ frmVisorInforme::frmVisorInforme(const QString& ruta, const QString& texto, int 
 
 void frmVisorInforme::AbrirEnEditor()
 {
-    if (QDesktopServices::openUrl(QUrl::fromLocalFile(ruta_))) return;
-    const QString texto = idioma_ == 1
-                              ? QStringLiteral("ERROR: EL SISTEMA NO TIENE NINGUN PROGRAMA PARA ABRIR EL FICHERO (")
-                              : QStringLiteral("ERROR: THE SYSTEM HAS NO PROGRAM TO OPEN THE FILE (");
-    CajaMensaje::Error(this, texto + QDir::toNativeSeparators(ruta_) + QLatin1Char(')'));
+    AbrirSistema::AbrirFichero(this, idioma_, ruta_);
 }
 
 frmVisorInforme* EscribirYMostrarInforme(QWidget* padre, int idioma, const QString& nombre, const QString& texto)

@@ -1,12 +1,12 @@
 #include "ventanas/impresion/SalidaImpresion.h"
 
 #include <QComboBox>
-#include <QPrinter>
 #include <QPrinterInfo>
 
 #include "nucleo/Mensaje.h"
 #include "nucleo/ficheros/RutasFichero.h"
 #include "ventanas/ficheros/DialogoFichero.h"
+#include "ventanas/impresion/ImpresoraSistema.h"
 
 void LlenarImpresoras(QComboBox* lista)
 {
@@ -46,22 +46,11 @@ ResultadoSalida Imprimir(QWidget* padre, const QComboBox* lista, int idioma, QPa
                                                                                         : ResultadoSalida::Fallo;
     }
 
-    QPrinter impresora(QPrinter::HighResolution);
-    const QString nombre = lista->currentData().toString();
     // A printer that has gone since the list was filled leaves the system's default in place.
-    if (!QPrinterInfo::printerInfo(nombre).isNull()) impresora.setPrinterName(nombre);
-    impresora.setDocName(nombreDocumento);
-    impresora.setPageOrientation(orientacion);
-    if (!impresora.isValid()) {
-        if (error) *error = QStringLiteral("no printer available: ") + nombre;
-        return ResultadoSalida::Fallo;
-    }
-    QString fallo;
-    if (!pintar(impresora, &fallo) || impresora.printerState() == QPrinter::Error) {
-        if (error) *error = fallo.isEmpty() ? QStringLiteral("the printer reported an error") : fallo;
-        return ResultadoSalida::Fallo;
-    }
-    return ResultadoSalida::Impreso;
+    return ImprimirEnImpresora(lista->currentData().toString(), NombreDesconocido::PorDefecto, orientacion, nombreDocumento,
+                               pintar, error)
+               ? ResultadoSalida::Impreso
+               : ResultadoSalida::Fallo;
 }
 
 QString TextoFalloImpresion(int idioma, const QString& descripcion)

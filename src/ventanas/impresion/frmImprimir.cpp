@@ -39,16 +39,10 @@ std::optional<int64_t> Valor(const QLineEdit* caja)
     return ok ? std::optional<int64_t>(v) : std::nullopt;
 }
 
-// A sample ticket for the picture beside the margins.
-QPixmap ImagenReverso()
+// The picture of a ticket beside the margins, at 30 twips a pixel, framed.
+QPixmap ImagenBoleto(const Dibujo& boleto)
 {
-    MatrizBytes muestra(7);
-    const uint8_t filas[5][7] = {{3, 12, 24, 38, 47, 2, 9}, {7, 15, 19, 33, 50, 4, 11}, {1, 9, 28, 30, 42, 1, 6},
-                                 {11, 21, 26, 35, 44, 3, 12}, {5, 18, 23, 40, 49, 7, 8}};
-    for (const auto& f : filas) muestra.AnadirFila(f);
-    OpcionesBoleto o;
-    o.NombreBase = QStringLiteral("Sin guardar.xml");
-    QImage img = ImagenDibujo(ComponerBoleto(o, muestra, 5, 0, 1, 1), 30.0);
+    QImage img = ImagenDibujo(boleto, 30.0);
     QPainter p(&img);
     p.setPen(QColor(128, 128, 128));
     p.drawRect(img.rect().adjusted(0, 0, -1, -1));
@@ -83,6 +77,13 @@ frmImprimir::frmImprimir(EstadoTrabajo& estado, uint8_t publicFormOrigen, const 
     cboOrientacion_->setCurrentIndex(estado_.OrientacionPapel == 1 ? 1 : 0);
     optImBoletos_[2]->setChecked(true);
     CambiarModo();
+    // The picture follows everything that changes the first ticket to print.
+    for (QLineEdit* c : {txtNombreQuinielaBase_, txtPriBoleto_, txtNBoleto_})
+        connect(c, &QLineEdit::textChanged, this, &frmImprimir::ActualizarVistaPrevia);
+    for (QCheckBox* c : {chkImprimirEstrellas_, chkCodigoBarras_, chkCabeceraBoleto_})
+        connect(c, &QCheckBox::toggled, this, &frmImprimir::ActualizarVistaPrevia);
+    connect(cboTipoSorteo_, &QComboBox::currentIndexChanged, this, &frmImprimir::ActualizarVistaPrevia);
+    ActualizarVistaPrevia();
     QuitarMenuCerrar(this, [this] { return cerrando_; });
 }
 
@@ -169,7 +170,7 @@ void frmImprimir::Construir()
     ayuda->setAutoDefault(false);
     ayuda->setFixedWidth(28);
     auto* reverso = etiqueta("imgReverso");
-    reverso->setPixmap(ImagenReverso());
+    imgReverso_ = reverso;
     f = 0;
     go->addWidget(etiqueta("lblTitImpresora"), f, 0);
     go->addWidget(cboNombreImpresora_, f++, 1, 1, 3);
@@ -319,6 +320,23 @@ void frmImprimir::CambiarApuestasPorBoleto()
     numBoletos_ = NumeroBoletos(numApuestas_, apuestasPorBoleto_);
     lblBoletos_->setText(QString::number(numBoletos_) + QStringLiteral(" (") + FormatoCuenta(numApuestas_) +
                          (idioma_ == 1 ? QStringLiteral(" Apuestas") : QStringLiteral(" Tickets")) + QLatin1Char(')'));
+    ActualizarVistaPrevia();
+}
+
+int32_t frmImprimir::PrimerBoletoAImprimir() const
+{
+    std::optional<int64_t> n = 1;
+    if (optImBoletos_[1]->isChecked()) n = Valor(txtPriBoleto_);
+    else if (optImBoletos_[2]->isChecked()) n = Valor(txtNBoleto_);
+    // A box still being typed into shows the nearest ticket there is.
+    return static_cast<int32_t>(std::clamp<int64_t>(n.value_or(1), 1, std::max<int32_t>(1, numBoletos_)));
+}
+
+void frmImprimir::ActualizarVistaPrevia()
+{
+    if (!imgReverso_) return;
+    const int32_t boleto = PrimerBoletoAImprimir();
+    imgReverso_->setPixmap(ImagenBoleto(ComponerBoletoDeTrabajo(Trabajo(boleto, boleto), boleto)));
 }
 
 void frmImprimir::CambiarTipoBoleto()
@@ -339,6 +357,7 @@ void frmImprimir::CambiarModo()
     picIntervalo_->setVisible(intervalo);
     picNBoleto_->setVisible(uno);
     cmdImprimirBoletoSiguiente_->setVisible(uno);
+    ActualizarVistaPrevia();
 }
 
 void frmImprimir::ComprobarMargenes()

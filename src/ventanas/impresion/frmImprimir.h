@@ -49,6 +49,8 @@ public:
 
     // The run the window would print for tickets primero..ultimo with its current options.
     TrabajoBoletos Trabajo(int32_t primero, int32_t ultimo) const;
+    // The first ticket the chosen print mode prints (1 for all tickets), shown in the picture.
+    int32_t PrimerBoletoAImprimir() const;
 
 private:
     void Construir();
@@ -64,6 +66,7 @@ private:
     void Volver();
     void ErrorEnCaja(const QString& texto, QLineEdit* caja);
     void AbrirAyuda();
+    void ActualizarVistaPrevia();
 
     EstadoTrabajo& estado_;
     uint8_t origen_;
@@ -98,4 +101,5 @@ private:
     QFrame* picNBoleto_ = nullptr;
     QLineEdit* txtNBoleto_ = nullptr;
     QPushButton* cmdImprimirBoletoSiguiente_ = nullptr;
+    QLabel* imgReverso_ = nullptr;
 };

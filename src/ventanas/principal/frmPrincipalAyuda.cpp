@@ -12,6 +12,7 @@
 #include "ventanas/acerca/frmAcercaDe.h"
 #include "ventanas/acerca/frmAutor.h"
 #include "ventanas/acerca/frmComprobarVersion.h"
+#include "ventanas/acerca/frmManual.h"
 #include "ventanas/comun/AbrirSistema.h"
 #include "ventanas/comun/CajaMensaje.h"
 
@@ -45,8 +46,7 @@ private:
 
 void AbrirManual(QMainWindow& ventana, int idioma)
 {
-    const QString ruta = RutaManual();
-    if (ruta.isEmpty() || !AbrirSistema::Abrir(QUrl::fromLocalFile(ruta))) CajaMensaje::Error(&ventana, Mensaje(40, idioma));
+    MostrarManual(&ventana, idioma);
 }
 
 void ConectarAyuda(QMainWindow& ventana, const int16_t& idioma)

@@ -11,6 +11,6 @@ class QMainWindow;
 // names). `idioma` is the window's language, read each time a command runs.
 void ConectarAyuda(QMainWindow& ventana, const int16_t& idioma);
 
-// The manual command: opens the manual with the system's viewer; message 40 when
-// it is missing or the system refuses to open it.
+// The manual command: opens the manual in the program's own viewer; message 40 when
+// it is missing or unreadable.
 void AbrirManual(QMainWindow& ventana, int idioma);

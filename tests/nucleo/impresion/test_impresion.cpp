@@ -262,6 +262,47 @@ TEST(Boleto, CabeceraYNombreDeBase)
     EXPECT_EQ(OscurosEn(ImagenDibujo(ComponerBoleto(o, MatrizBytes(7), 0, 0, 2, 5)), QRect(40, 180, 560, 22)), 0);   // the header line, right of the reader lines
 }
 
+// Every header text stays inside its own cell, whatever its length: a little too long it is
+// drawn narrower (all of it readable), much too long it wraps at the blank put after the 27th
+// character and the rest is cut off, so it never runs over the ticket counter.
+TEST(Boleto, CadaTextoDeLaCabeceraQuedaEnSuCelda)
+{
+    const QString largo = QStringLiteral("Mi_base_de_Euromillones_2025_enero_semana_3.xml");   // 47 characters
+    const QString sinBlancos = QString(60, u'W');
+    for (const QString& nombre : {QStringLiteral("corto.xml"), QString(30, u'M'), largo, sinBlancos}) {
+        OpcionesBoleto o;
+        o.NombreBase = nombre;
+        o.CodigoBarras = false;
+        const Dibujo d = ComponerBoleto(o, MatrizBytes(7), 0, 0, 123456, 123456);
+        for (const ElementoDibujo& e : d.elementos) {
+            if (e.fuente != FuenteDibujo::Cabecera) continue;
+            Dibujo solo;
+            solo.tamano = d.tamano;
+            solo.elementos = {e};
+            // At 5 twips a pixel; the cell in pixels, rounded outwards.
+            const QImage img = ImagenDibujo(solo, 5.0);
+            const QRect celda(e.caja.x() / 5, e.caja.y() / 5, (e.caja.width() + 4) / 5, (e.caja.height() + 4) / 5);
+            int fuera = 0, dentro = 0;
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x)
+                    if (Oscuro(img.pixel(x, y))) (celda.adjusted(-1, -1, 1, 1).contains(x, y) ? dentro : fuera)++;
+            EXPECT_EQ(fuera, 0) << qPrintable(e.texto) << " runs out of its cell";
+            EXPECT_GT(dentro, 0) << qPrintable(e.texto) << " is not drawn";
+        }
+    }
+    // 47 characters: the first line of the wrapped name is its first 27 characters.
+    auto nombreSolo = [](const QString& nombre) {
+        OpcionesBoleto o;
+        o.NombreBase = nombre;
+        Dibujo d = ComponerBoleto(o, MatrizBytes(7), 0, 0, 1, 1);
+        std::erase_if(d.elementos, [](const ElementoDibujo& e) { return e.caja != CajaNombreBase(); });
+        return ImagenDibujo(d, 5.0);
+    };
+    EXPECT_EQ(nombreSolo(largo), nombreSolo(largo.left(27)));
+    // 30 characters: narrower, but every character is there (not the 27-character picture).
+    EXPECT_NE(nombreSolo(QString(30, u'M')), nombreSolo(QString(27, u'M')));
+}
+
 TEST(Boleto, EstrellasSoloCuandoSeImprimen)
 {
     const MatrizBytes a = Apuestas({{1, 2, 3, 4, 5, 6, 7}});

@@ -1,9 +1,14 @@
 // Writes the pictures of the about window, the version check (after a check
-// against a local server that publishes a newer version) and the credits, in
-// both languages, for the README and the manual. Usage: capturas_acerca FOLDER
+// against a local server that publishes a newer version), the credits and the
+// manual viewer (on the printing chapter, the chapter list beside it), in both
+// languages, for the README and the manual. Usage: capturas_acerca FOLDER
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -17,6 +22,7 @@
 #include "ventanas/acerca/frmAcercaDe.h"
 #include "ventanas/acerca/frmAutor.h"
 #include "ventanas/acerca/frmComprobarVersion.h"
+#include "ventanas/acerca/frmManual.h"
 
 namespace {
 
@@ -69,6 +75,30 @@ int main(int argc, char* argv[])
         frmAutor autor(idioma);
         autor.show();
         todo &= Guardar(&autor, carpeta.filePath(QStringLiteral("autor-%1.png").arg(sufijo)));
+
+        // The manual viewer on the printing chapter of its language.
+        const QString manual = LugaresManual().at(1);
+        QDir().mkpath(QFileInfo(manual).path());
+        QFile::remove(manual);
+        todo &= QFile::copy(QStringLiteral(TORVESA_MANUAL_PRUEBA), manual);
+        if (frmManual* visor = MostrarManual(nullptr, idioma)) {
+            visor->resize(1100, 780);
+            auto* lista = visor->findChild<QTreeWidget*>(QStringLiteral("lstCapitulos"));
+            const QString titulo = idioma == 1 ? QStringLiteral("Impresión") : QStringLiteral("Printing");
+            for (QTreeWidgetItemIterator it(lista); *it; ++it)
+                if ((*it)->text(0).contains(titulo)) {
+                    lista->setCurrentItem(*it);
+                    const CapituloManual& c = visor->Capitulos().at((*it)->data(0, Qt::UserRole).toInt());
+                    visor->IrAPagina(c.pagina, c.lugar);
+                    break;
+                }
+            QTest::qWait(300);
+            todo &= Guardar(visor, carpeta.filePath(QStringLiteral("manual-visor-%1.png").arg(sufijo)));
+            visor->close();
+            QTest::qWait(50);
+        } else {
+            todo = false;
+        }
     }
     return todo ? 0 : 1;
 }

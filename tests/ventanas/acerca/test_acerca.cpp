@@ -307,7 +307,8 @@ private slots:
         QCOMPARE(buzon.mensajes[0].icono, IconoMensaje::Critico);
         QVERIFY(abiertas.isEmpty());
 
-        // A manual in the program's folder: opened with the system's viewer, no message.
+        // A manual in the program's folder that is not a readable PDF: message 40 too; the
+        // program's own viewer does not open and the system's viewer is not asked.
         const QString enCarpeta = LugaresManual().at(1);
         QDir().mkpath(QFileInfo(enCarpeta).path());
         QFile pdf(enCarpeta);
@@ -315,13 +316,10 @@ private slots:
         pdf.write("%PDF-1.4\n");
         pdf.close();
         Pulsar(&ventana, QStringLiteral("imgAyuda"));
-        QCOMPARE(abiertas, QList<QUrl>{QUrl::fromLocalFile(QDir::cleanPath(enCarpeta))});
-        QCOMPARE(buzon.mensajes.size(), 1);
-        // The system refuses to open it: message 40 too.
-        respuesta = false;
-        Control<QAction>(&ventana, QStringLiteral("menuManual"))->trigger();
         QCOMPARE(buzon.mensajes.size(), 2);
         QCOMPARE(buzon.mensajes[1].texto, Mensaje(40, 1));
+        QVERIFY(abiertas.isEmpty());
+        QVERIFY(!ventana.findChild<QDialog*>(QStringLiteral("frmManual")));
         QFile::remove(enCarpeta);
 
         // The web command opens the address; its failure says nothing.

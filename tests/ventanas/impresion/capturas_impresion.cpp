@@ -1,5 +1,5 @@
-// Writes the printing pictures of the README and the manual: the ticket panel,
-// the report window and the offsets help picture (each in Spanish and English), and a printed ticket
+// Writes the printing pictures of the README and the manual: the ticket panel (on ticket 1 and on
+// ticket 2), the report window and the offsets help picture (each in Spanish and English), and a printed ticket
 // page and a report page taken from the PDFs the painter writes (pdftoppm,
 // poppler-utils). Usage: capturas_impresion FOLDER
 //
@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QPainter>
 #include <QProcess>
 #include <QStandardPaths>
@@ -142,10 +143,14 @@ int main(int argc, char* argv[])
     for (int idioma : {1, 2}) {
         EstadoTrabajo estado;
         estado.Idioma = static_cast<int16_t>(idioma);
-        frmImprimir ventana(estado, 0, apuestas, 15, QStringLiteral("Sin guardar.xml"), nullptr,
+        frmImprimir ventana(estado, 0, apuestas, 15, QStringLiteral("Euromillones_enero.xml"), nullptr,
                             tmp.filePath(QStringLiteral("config_imp.txt")));
         bien &= Guardar(&ventana, carpeta.filePath(idioma == 1 ? QStringLiteral("imprimir-boletos-es.png")
                                                                : QStringLiteral("imprimir-boletos-en.png")));
+        // The picture follows the ticket to print: ticket 2 (bets 6 to 10).
+        ventana.findChild<QLineEdit*>(QStringLiteral("txtNBoleto"))->setText(QStringLiteral("2"));
+        bien &= Guardar(&ventana, carpeta.filePath(QStringLiteral("vista-previa-boleto-2-%1.png")
+                                                       .arg(idioma == 1 ? QStringLiteral("es") : QStringLiteral("en"))));
     }
     for (int idioma : {1, 2}) {
         const QString sufijo = idioma == 1 ? QStringLiteral("-es.png") : QStringLiteral("-en.png");

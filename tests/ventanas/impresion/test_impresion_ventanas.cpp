@@ -421,6 +421,96 @@ private slots:
         QVERIFY(dialogos.peticiones.isEmpty());
     }
 
+    // The picture beside the margins is the first ticket the print mode will print: the real
+    // base name, its bets and its counter, following the options.
+    void vistaPreviaEsElPrimerBoletoAImprimir()
+    {
+        EstadoTrabajo estado;
+        const MatrizBytes a = Apuestas(12);
+        frmImprimir v(estado, 0, a, 12, QStringLiteral("mi_base.xml"), nullptr, rutaConfig_);
+        auto* imagen = Control<QLabel>(&v, "imgReverso");
+        // The label's picture against the ticket composed for `boleto` (inside its grey frame).
+        auto muestra = [&](int32_t boleto) {
+            QImage vista = imagen->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+            QImage esperada = ImagenDibujo(ComponerBoletoDeTrabajo(v.Trabajo(boleto, boleto), boleto), 30.0)
+                                  .convertToFormat(QImage::Format_RGB32);
+            if (vista.size() != esperada.size()) return false;
+            const QRect dentro = vista.rect().adjusted(1, 1, -1, -1);
+            return vista.copy(dentro) == esperada.copy(dentro);
+        };
+        const Dibujo primero = ComponerBoletoDeTrabajo(v.Trabajo(1, 1), 1);
+        QStringList textos;
+        for (const ElementoDibujo& e : primero.elementos) textos << e.texto;
+        QVERIFY(textos.contains(QStringLiteral("mi_base.xml")));
+        QVERIFY(textos.contains(QStringLiteral("Bol.: 1 de 3")));
+
+        // One ticket (the mode on opening): the ticket of its box.
+        QCOMPARE(v.PrimerBoletoAImprimir(), 1);
+        QVERIFY(muestra(1));
+        QVERIFY(!muestra(2));
+        Control<QLineEdit>(&v, "txtNBoleto")->setText(QStringLiteral("3"));
+        QCOMPARE(v.PrimerBoletoAImprimir(), 3);
+        QVERIFY(muestra(3));
+        // An interval: its first ticket; all: the first.
+        Control<QRadioButton>(&v, "optImBoletos_1")->click();
+        Control<QLineEdit>(&v, "txtPriBoleto")->setText(QStringLiteral("2"));
+        QCOMPARE(v.PrimerBoletoAImprimir(), 2);
+        QVERIFY(muestra(2));
+        Control<QRadioButton>(&v, "optImBoletos_0")->click();
+        QCOMPARE(v.PrimerBoletoAImprimir(), 1);
+        QVERIFY(muestra(1));
+        // The options and the base name follow.
+        Control<QLineEdit>(&v, "txtNombreQuinielaBase")->setText(QStringLiteral("otra.xml"));
+        QVERIFY(muestra(1));
+        Control<QCheckBox>(&v, "chkImprimirEstrellas")->setChecked(false);
+        QVERIFY(muestra(1));
+        auto* porBoleto = Control<QComboBox>(&v, "cboApuestasPorBoleto");
+        porBoleto->setCurrentIndex(1);
+        emit porBoleto->activated(1);
+        QCOMPARE(v.NumBoletos(), 6);
+        QVERIFY(muestra(1));
+        // A number beyond the tickets there are shows the nearest one.
+        Control<QRadioButton>(&v, "optImBoletos_2")->click();
+        Control<QLineEdit>(&v, "txtNBoleto")->setText(QStringLiteral("99"));
+        QCOMPARE(v.PrimerBoletoAImprimir(), 6);
+        QVERIFY(muestra(6));
+    }
+
+    // With TORVESA_COLA_CUPS_RECHAZA=queue (a queue that rejects jobs, or refuses the job sent,
+    // set by the CUPS script): both windows say that printing failed, with the print system's
+    // reason (TORVESA_MOTIVO_RECHAZO holds a part of it).
+    void colaCupsQueRechaza()
+    {
+        const QString cola = qEnvironmentVariable("TORVESA_COLA_CUPS_RECHAZA");
+        if (cola.isEmpty()) QSKIP("TORVESA_COLA_CUPS_RECHAZA not set (the CUPS end-to-end script sets it)");
+        const QString motivo = qEnvironmentVariable("TORVESA_MOTIVO_RECHAZO");
+        EstadoTrabajo estado;
+        const MatrizBytes a = Apuestas(15);
+        Buzon buzon;
+        Dialogos dialogos;
+        {
+            frmImprimir v(estado, 0, a, 15, QStringLiteral("cups.xml"), nullptr, rutaConfig_);
+            auto* impresoras = Control<QComboBox>(&v, "cboNombreImpresora");
+            impresoras->setCurrentIndex(impresoras->findText(cola));
+            QVERIFY(impresoras->currentIndex() >= 0);
+            Pulsar(&v, "cmdImprimir");
+        }
+        {
+            frmImprimirInformePDF v(estado, a, 15);
+            auto* impresoras = Control<QComboBox>(&v, "cboNombreImpresora");
+            impresoras->setCurrentIndex(impresoras->findText(cola));
+            Pulsar(&v, "cmdImprimir");
+        }
+        QCOMPARE(buzon.mensajes.size(), 2);
+        for (const MensajeCaja& m : buzon.mensajes) {
+            qInfo("%s", qPrintable(m.texto));
+            QVERIFY2(m.texto.startsWith(Mensaje(45, 1) + QStringLiteral(" (")), qPrintable(m.texto));
+            QVERIFY2(m.texto.contains(cola) && m.texto.contains(motivo), qPrintable(m.texto));
+            QCOMPARE(m.icono, IconoMensaje::Critico);
+        }
+        QVERIFY(dialogos.peticiones.isEmpty());
+    }
+
     // --- frmImprimirInformePDF ---
 
     void informeCargaYTotales()

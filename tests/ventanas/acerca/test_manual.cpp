@@ -1,0 +1,239 @@
+// The program's own manual viewer, opened from Help -> Manual on the manual the
+// build writes (TORVESA_MANUAL_PRUEBA), and the roads that open a file in the
+// system's program: an opener that finds no program is reported, at once or
+// when it ends later. The opener is a script of the test put first in PATH.
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPdfDocument>
+#include <QPdfSelection>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
+#include "Ayudas.h"
+#include "motor/EstadoTrabajo.h"
+#include "motor/filtros/ConfiguracionFiltros.h"
+#include "nucleo/Mensaje.h"
+#include "nucleo/Programa.h"
+#include "ventanas/acerca/frmManual.h"
+#include "ventanas/comun/AbrirSistema.h"
+#include "ventanas/comun/frmVisorInforme.h"
+#include "ventanas/principal/frmPrincipal.h"
+
+#ifndef TORVESA_MANUAL_PRUEBA
+#error "TORVESA_MANUAL_PRUEBA names the manual the build writes"
+#endif
+
+namespace {
+
+QString TextoPagina(const QString& ruta, int pagina)
+{
+    QPdfDocument documento;
+    documento.load(ruta);
+    return documento.getAllText(pagina).text();
+}
+
+// "Márgenes" reads "Margenes": the search looks past accents.
+QString SinAcentos(const QString& texto)
+{
+    QString t = texto.normalized(QString::NormalizationForm_D);
+    t.removeIf([](QChar c) { return c.category() == QChar::Mark_NonSpacing; });
+    return t;
+}
+
+// An opener "xdg-open" that runs `cuerpo` (sh), first in PATH while it lives.
+class AbridorFalso {
+public:
+    explicit AbridorFalso(const QByteArray& cuerpo) : camino_(qgetenv("PATH"))
+    {
+        QFile guion(carpeta_.filePath(QStringLiteral("xdg-open")));
+        guion.open(QIODevice::WriteOnly);
+        guion.write("#!/bin/sh\n" + cuerpo + "\n");
+        guion.close();
+        guion.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("PATH", QFile::encodeName(carpeta_.path()) + ':' + camino_);
+    }
+    ~AbridorFalso() { qputenv("PATH", camino_); }
+    AbridorFalso(const AbridorFalso&) = delete;
+    AbridorFalso& operator=(const AbridorFalso&) = delete;
+
+private:
+    QTemporaryDir carpeta_;
+    QByteArray camino_;
+};
+
+}  // namespace
+
+class PruebaManual : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY2(QFileInfo::exists(QStringLiteral(TORVESA_MANUAL_PRUEBA)), TORVESA_MANUAL_PRUEBA);
+    }
+
+    void cleanup()
+    {
+        for (const QString& ruta : LugaresManual()) QFile::remove(ruta);
+        AbrirSistema::EstablecerManejador({});
+    }
+
+    void ayudaAbreElVisorPorLaPrimeraPagina()
+    {
+        EstadoTrabajo estado;
+        ConfiguracionFiltros filtros;
+        QTemporaryDir carpeta;
+        frmPrincipal ventana(estado, filtros, carpeta.filePath(QStringLiteral("config.txt")));
+        Buzon buzon;
+
+        // Missing: message 40, no viewer.
+        Control<QAction>(&ventana, QStringLiteral("menuManual"))->trigger();
+        QCOMPARE(buzon.mensajes.size(), 1);
+        QCOMPARE(buzon.mensajes[0].texto, Mensaje(40, 1));
+        QVERIFY(!ventana.findChild<frmManual*>());
+
+        const QString ruta = LugaresManual().at(1);
+        QDir().mkpath(QFileInfo(ruta).path());
+        QVERIFY(QFile::copy(QStringLiteral(TORVESA_MANUAL_PRUEBA), ruta));
+        Control<QAction>(&ventana, QStringLiteral("menuManual"))->trigger();
+        auto* visor = ventana.findChild<frmManual*>();
+        QVERIFY(visor);
+        QVERIFY(visor->isVisible());
+        QCOMPARE(buzon.mensajes.size(), 1);
+        QCOMPARE(visor->PaginaActual(), 0);
+        QCOMPARE(Control<QSpinBox>(visor, QStringLiteral("spnPagina"))->value(), 1);
+        QCOMPARE(Control<QLabel>(visor, QStringLiteral("lblPaginas"))->text(),
+                 QStringLiteral("/ %1").arg(visor->NumeroPaginas()));
+
+        // The chapter list jumps to the printing chapter, whose title is on that page.
+        auto* lista = Control<QTreeWidget>(visor, QStringLiteral("lstCapitulos"));
+        QTreeWidgetItem* impresion = nullptr;
+        for (QTreeWidgetItemIterator it(lista); *it && !impresion; ++it)
+            if ((*it)->text(0).contains(QStringLiteral("Impresión"))) impresion = *it;
+        QVERIFY2(impresion, "no printing chapter in the list");
+        const CapituloManual capitulo = visor->Capitulos().at(impresion->data(0, Qt::UserRole).toInt());
+        QVERIFY(capitulo.pagina > 0);
+        lista->scrollToItem(impresion);
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(impresion).center());
+        QTRY_COMPARE(visor->PaginaActual(), capitulo.pagina);
+        QCOMPARE(Control<QSpinBox>(visor, QStringLiteral("spnPagina"))->value(), capitulo.pagina + 1);
+        QVERIFY(TextoPagina(ruta, capitulo.pagina).contains(QStringLiteral("Impresión")));
+
+        // The search finds "margen" from the page shown on, then the next one.
+        auto* buscar = Control<QLineEdit>(visor, QStringLiteral("txtBuscar"));
+        buscar->setText(QStringLiteral("margen"));
+        QTest::keyClick(buscar, Qt::Key_Return);
+        auto* resultado = Control<QLabel>(visor, QStringLiteral("lblBusqueda"));
+        QVERIFY2(resultado->text().startsWith(QStringLiteral("1 de ")), qPrintable(resultado->text()));
+        const int encontrada = visor->PaginaActual();
+        QVERIFY(encontrada >= capitulo.pagina);
+        QVERIFY(SinAcentos(TextoPagina(ruta, encontrada)).contains(QStringLiteral("margen"), Qt::CaseInsensitive));
+        const int total = resultado->text().section(u' ', 2).toInt();
+        QVERIFY(total >= 1);
+        Pulsar(visor, QStringLiteral("cmdBuscar"));
+        QCOMPARE(resultado->text(), QStringLiteral("%1 de %2").arg(total > 1 ? 2 : 1).arg(total));
+        buscar->setText(QStringLiteral("zzzz no está"));
+        QTest::keyClick(buscar, Qt::Key_Return);
+        QCOMPARE(resultado->text(), QStringLiteral("No encontrado"));
+
+        // Pages and zoom.
+        visor->IrAPagina(0);
+        Pulsar(visor, QStringLiteral("cmdPaginaSiguiente"));
+        QTRY_COMPARE(visor->PaginaActual(), 1);
+        Control<QSpinBox>(visor, QStringLiteral("spnPagina"))->setValue(3);
+        QTRY_COMPARE(visor->PaginaActual(), 2);
+        auto* pdf = visor->findChild<QWidget*>(QStringLiteral("pdfManual"));
+        QVERIFY(pdf);
+        Pulsar(visor, QStringLiteral("cmdAcercar"));
+        QCOMPARE(pdf->property("zoomFactor").toDouble(), 1.25);
+
+        // The file in the system's viewer; when the system has no program for it, a message.
+        QList<QUrl> abiertas;
+        bool respuesta = true;
+        AbrirSistema::EstablecerManejador([&](const QUrl& u) {
+            abiertas.append(u);
+            return respuesta;
+        });
+        Pulsar(visor, QStringLiteral("cmdAbrirSistema"));
+        QCOMPARE(abiertas, QList<QUrl>{QUrl::fromLocalFile(visor->Ruta())});
+        QCOMPARE(buzon.mensajes.size(), 1);
+        respuesta = false;
+        Pulsar(visor, QStringLiteral("cmdAbrirSistema"));
+        QCOMPARE(buzon.mensajes.size(), 2);
+        QCOMPARE(buzon.mensajes[1].texto, AbrirSistema::TextoSinPrograma(1, visor->Ruta()));
+
+        // Help again while it is open: the same viewer.
+        Pulsar(&ventana, QStringLiteral("imgAyuda"));
+        QCOMPARE(ventana.findChildren<frmManual*>().size(), 1);
+        visor->close();
+        QTRY_VERIFY(!ventana.findChild<frmManual*>());
+    }
+
+    void visorEnIngles()
+    {
+        const QString ruta = LugaresManual().at(1);
+        QDir().mkpath(QFileInfo(ruta).path());
+        QVERIFY(QFile::copy(QStringLiteral(TORVESA_MANUAL_PRUEBA), ruta));
+        frmManual* visor = MostrarManual(nullptr, 2);
+        QVERIFY(visor);
+        QCOMPARE(visor->windowTitle(), QStringLiteral("TORVESAPLUS manual"));
+        QCOMPARE(Control<QPushButton>(visor, QStringLiteral("cmdAbrirSistema"))->text(), QStringLiteral("Open in the system viewer"));
+        bool ingles = false;
+        for (const CapituloManual& c : visor->Capitulos()) ingles = ingles || c.titulo.contains(QStringLiteral("Printing"));
+        QVERIFY(ingles);
+        delete visor;
+    }
+
+    // The opener ends with an error when it finds no program: said at once, or later when it
+    // first ran for a while; a good end says nothing. Both roads: the manual and a report.
+    void abridorSinProgramaNoCallaElFallo()
+    {
+        QTemporaryDir carpeta;
+        const QString fichero = carpeta.filePath(QStringLiteral("informe.txt"));
+        QFile f(fichero);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("texto\n");
+        f.close();
+        Buzon buzon;
+        {
+            AbridorFalso abridor("exit 3");
+            AbrirSistema::AbrirFichero(nullptr, 1, fichero);
+            QCOMPARE(buzon.mensajes.size(), 1);
+            QCOMPARE(buzon.mensajes[0].texto, AbrirSistema::TextoSinPrograma(1, fichero));
+            QCOMPARE(buzon.mensajes[0].icono, IconoMensaje::Critico);
+            // The report viewer's editor button takes the same road.
+            auto* visor = new frmVisorInforme(fichero, QStringLiteral("texto"), 2);
+            Pulsar(visor, QStringLiteral("cmdEditor"));
+            QCOMPARE(buzon.mensajes.size(), 2);
+            QCOMPARE(buzon.mensajes[1].texto, AbrirSistema::TextoSinPrograma(2, fichero));
+            delete visor;
+        }
+        {
+            AbridorFalso abridor("[ -f \"$1\" ] && exit 0; exit 9");
+            AbrirSistema::AbrirFichero(nullptr, 1, fichero);
+            QTest::qWait(50);
+            QCOMPARE(buzon.mensajes.size(), 2);
+        }
+        {
+            AbridorFalso abridor("sleep 2; exit 4");
+            AbrirSistema::AbrirFichero(nullptr, 1, fichero);
+            QCOMPARE(buzon.mensajes.size(), 2);   // still running: not known yet
+            QTRY_COMPARE_WITH_TIMEOUT(buzon.mensajes.size(), 3, 8000);
+            QCOMPARE(buzon.mensajes[2].texto, AbrirSistema::TextoSinPrograma(1, fichero));
+        }
+    }
+};
+
+QTEST_MAIN(PruebaManual)
+#include "test_manual.moc"
