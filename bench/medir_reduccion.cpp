@@ -98,7 +98,7 @@ int Escribir(const std::string& s)
 
 int Tabla(const std::vector<int>& filas)
 {
-    if (Escribir("| system | Optimus 1st cycle | deep: first cover | deep at the end | goal | met |\n"
+    if (Escribir("| system | Optimus 1st cycle (\"2 (n-3)\": simple) | deep: first cover | deep at the end | goal | met |\n"
                  "|---|---|---|---|---|---|\n"))
         return 1;
     std::string curvas;
@@ -118,15 +118,23 @@ int Tabla(const std::vector<int>& filas)
                       NombreTipo(f.tipo), primera, inicial, profundo.final, f.segundos, f.meta, f.segundos,
                       profundo.final > 0 && profundo.final <= f.meta ? "yes" : "no");
         if (Escribir(linea)) return 1;
+        // The size at the first cover and at fixed times.
         curvas += std::to_string(f.n) + " \"" + NombreTipo(f.tipo) + "\":";
-        for (const Punto& p : profundo.puntos) {
+        const double marcas[] = {1, 2, 5, 10, 20, 30, 60, 90, 120};
+        std::size_t siguiente = 0;
+        for (double marca : marcas) {
+            if (marca > f.segundos) break;
+            while (siguiente < profundo.puntos.size() && profundo.puntos[siguiente].segundos <= marca) ++siguiente;
             char x[48];
-            std::snprintf(x, sizeof x, " %.1fs:%d", p.segundos, p.cuenta);
+            if (siguiente == 0)
+                std::snprintf(x, sizeof x, " %.0fs:-", marca);
+            else
+                std::snprintf(x, sizeof x, " %.0fs:%d", marca, profundo.puntos[siguiente - 1].cuenta);
             curvas += x;
         }
         curvas += "\n";
     }
-    return Escribir("\nCovers over time (deep method):\n" + curvas);
+    return Escribir("\nSize of the deep method's cover at so many seconds:\n" + curvas);
 }
 
 }  // namespace

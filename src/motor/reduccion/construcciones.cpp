@@ -65,7 +65,7 @@ MatrizBytes CoberturaPorPartes(const std::vector<int>& tamanos, Disenos& disenos
     return salida;
 }
 
-std::vector<int> MejoresPartes(int n, int t, Disenos& disenos)
+std::vector<int> MejoresPartes(int n, int t, Disenos& disenos, const AvisoCobertura& mejora)
 {
     if (n < 10) return {};
     if (t == 3) {
@@ -80,6 +80,7 @@ std::vector<int> MejoresPartes(int n, int t, Disenos& disenos)
             if (total < mejor) {
                 mejor = total;
                 partes = {p, q};
+                if (mejora) mejora(CoberturaPorPartes(partes, disenos));
             }
         }
         return partes;
@@ -216,13 +217,15 @@ MatrizBytes CoberturaPorParidad(int n, int p, const std::vector<uint64_t>& colum
     return salida;
 }
 
-int MejorParidad(int n, Disenos& disenos, MatrizBytes& mejor)
+int MejorParidad(int n, Disenos& disenos, MatrizBytes& mejor, const AvisoCobertura& mejora)
 {
     if (n < 10) return 0;
     // Lower bound of each split: the bounds of the two 4-subset covers and of
-    // the best classes for every pair of Y.
+    // the best classes for every pair of Y. The classes can only be near even
+    // for all pairs when Y has few columns for the bits of X (q columns of p
+    // bits at distances near p / 2 need q <= p + 1 or so): Y is the smaller side.
     std::vector<std::pair<int64_t, int>> cotas;
-    for (int p = 5; p <= n - 5; ++p) {
+    for (int p = (n + 1) / 2; p <= n - 5; ++p) {
         const int q = n - p;
         int64_t minimo = kInfinito;
         for (int d = 0; d <= p; ++d) minimo = std::min(minimo, TernasDe(d, false) + TernasDe(p - d, false));
@@ -240,6 +243,7 @@ int MejorParidad(int n, Disenos& disenos, MatrizBytes& mejor)
         if (!cobertura.Vacia() && (mejorP == 0 || cobertura.Filas() < mejor.Filas())) {
             mejor = std::move(cobertura);
             mejorP = p;
+            if (mejora) mejora(mejor);
         }
     }
     return mejorP;
@@ -306,7 +310,7 @@ std::vector<int32_t> ColumnasReparadas(const EstadoTrabajo& e, int tipo, const M
     return columnas;
 }
 
-std::vector<int32_t> CoberturaConstruida(Proceso& proceso)
+std::vector<int32_t> CoberturaConstruida(Proceso& proceso, const std::function<void(const std::vector<int32_t>&)>& mejora)
 {
     const int tipo = proceso.opciones.tipo;
     const int n = proceso.estado.NumNumerosMarcados;
@@ -315,15 +319,35 @@ std::vector<int32_t> CoberturaConstruida(Proceso& proceso)
     Disenos disenos(t, proceso.opciones.aleatorio, [&](const Progreso& p) {
         return proceso.Ceder(FaseProgreso::Ciclo, p.hecho, p.total, p.porcentaje);
     });
+    // A cover as columns, repaired and checked; empty when the check fails.
+    auto comoColumnas = [&](const MatrizBytes& apuestas) {
+        std::vector<int32_t> columnas = ColumnasReparadas(proceso.estado, tipo, apuestas);
+        if (columnas.empty() || ContarCubiertasDesdeCero(proceso.estado, tipo, columnas) < NecesariasPara(proceso)) return std::vector<int32_t>();
+        return columnas;
+    };
+    std::vector<int32_t> ultima;
+    AvisoCobertura aviso;
+    if (mejora) {
+        aviso = [&](const MatrizBytes& apuestas) {
+            if (apuestas.Vacia() || proceso.detener) return;
+            std::vector<int32_t> columnas = comoColumnas(apuestas);
+            if (columnas.empty() || (!ultima.empty() && columnas.size() >= ultima.size())) return;
+            ultima = std::move(columnas);
+            mejora(ultima);
+        };
+    }
     MatrizBytes apuestas(5);
     if (tipo == 1) {
-        MejorParidad(n, disenos, apuestas);
+        MejorParidad(n, disenos, apuestas, aviso);
     } else {
-        const std::vector<int> partes = MejoresPartes(n, t, disenos);
+        const std::vector<int> partes = MejoresPartes(n, t, disenos, aviso);
         if (!partes.empty()) apuestas = CoberturaPorPartes(partes, disenos);
     }
     if (proceso.detener || disenos.Detenido() || apuestas.Vacia()) return {};
-    std::vector<int32_t> columnas = ColumnasReparadas(proceso.estado, tipo, apuestas);
-    if (columnas.empty() || ContarCubiertasDesdeCero(proceso.estado, tipo, columnas) < NecesariasPara(proceso)) return {};
-    return columnas;
+    if (mejora) {
+        // Every smaller cover has been handed over already; the last is the result.
+        if (tipo == 3) aviso(apuestas);
+        return ultima;
+    }
+    return comoColumnas(apuestas);
 }

@@ -23,6 +23,7 @@
 // the classes make the fewest triples.
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "motor/MatrizBytes.h"
@@ -35,8 +36,10 @@ MatrizBytes CoberturaPorPartes(const std::vector<int>& tamanos, Disenos& disenos
 
 // The sizes of the parts (t = 3: two, t = 2: two to four) that make the
 // smallest cover, among the splits the lower bounds leave worth building;
-// empty when n is too small for two parts, or when stopped.
-std::vector<int> MejoresPartes(int n, int t, Disenos& disenos);
+// empty when n is too small for two parts, or when stopped. `mejora`, when
+// given, receives each smaller cover of two parts as soon as it is known.
+using AvisoCobertura = std::function<void(const MatrizBytes& apuestas)>;
+std::vector<int> MejoresPartes(int n, int t, Disenos& disenos, const AvisoCobertura& mejora = {});
 
 // A: q columns of p bits (bit x of column y is A[x][y]), p <= 50, chosen for
 // the fewest triples; repeatable for the same p, q and seed.
@@ -48,16 +51,19 @@ MatrizBytes CoberturaPorParidad(int n, int p, const std::vector<uint64_t>& colum
 
 // The X size of the parity split that makes the smallest cover among those
 // the lower bounds leave worth building (0 when n < 10 or stopped); the
-// cover in `mejor`.
-int MejorParidad(int n, Disenos& disenos, MatrizBytes& mejor);
+// cover in `mejor`; `mejora` as above.
+int MejorParidad(int n, Disenos& disenos, MatrizBytes& mejor, const AvisoCobertura& mejora = {});
 
 // For the deep method: the construction for the type and the marked numbers,
 // as columns (conditioned bets). Bets a filter removed are replaced by
 // conditioned bets reaching what only they reached; the result is then
 // checked from scratch against every conditioned bet. Empty when no
 // construction applies, the check fails, or the stop control was used
-// (proceso.detener set).
-std::vector<int32_t> CoberturaConstruida(Proceso& proceso);
+// (proceso.detener set). `mejora`, when given, receives each smaller checked
+// cover (columns) while the construction still tries other splits; the
+// result is the last of them.
+std::vector<int32_t> CoberturaConstruida(Proceso& proceso,
+                                         const std::function<void(const std::vector<int32_t>&)>& mejora = {});
 
 // The columns of `apuestas` (index form) that are conditioned bets, with
 // bets added in place of the others so that every conditioned bet they left

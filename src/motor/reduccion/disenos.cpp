@@ -18,6 +18,8 @@ int64_t CotaSchonheim(int v, int k, int t)
 
 namespace {
 
+// Cycles of a design search without a smaller cover before it ends.
+constexpr int32_t kCiclosSinMejora = 8;
 // Moves of the triple search per size, at most.
 constexpr int64_t kMovimientosTernas = 20000;
 
@@ -176,15 +178,14 @@ std::vector<Terna> TernasSinCache(int v)
 {
     if (v == 3) return {Terna{0, 1, 2}};
     if (v % 6 == 1 || v % 6 == 3) return SistemaSteiner(v);
-    // The pairs of v - 1 points, and the last point's pairs two by two; for
-    // v = 5 mod 6 the search may do better.
+    // The pairs of v - 1 points, and the last point's pairs two by two, or
+    // what the search finds when smaller.
     std::vector<Terna> t = TernasSinCache(v - 1);
     const auto ultimo = static_cast<uint8_t>(v - 1);
     for (int a = 0; a < v - 1; a += 2) {
         const int b = a + 1 < v - 1 ? a + 1 : 0;
         t.push_back({static_cast<uint8_t>(std::min(a, b)), static_cast<uint8_t>(std::max(a, b)), ultimo});
     }
-    if (v % 2 == 0) return t;
     std::vector<Terna> buscadas = BuscarTernas(v);
     return buscadas.size() < t.size() ? buscadas : t;
 }
@@ -230,11 +231,19 @@ const MatrizBytes& Disenos::Cobertura(int s)
         if (!Avisar(progreso_, p)) detenido_ = true;
         return !detenido_;
     };
-    // No cover is smaller than the bound: a cover that meets it ends the search.
+    // No cover is smaller than the bound: a cover that meets it ends the
+    // search, and so do kCiclosSinMejora cycles without a smaller cover.
     const int64_t cota = CotaSchonheim(s, 5, t_);
     int64_t mejor = std::numeric_limits<int64_t>::max();
-    ev.publicado = [&](int32_t cuenta, int32_t, const MatrizBytes&) { mejor = cuenta; };
-    ev.cicloTerminado = [&](int32_t c) { return c < ciclos && !detenido_ && mejor > cota; };
+    int32_t ultimaMejora = 0, ciclo = 0;
+    ev.publicado = [&](int32_t cuenta, int32_t, const MatrizBytes&) {
+        mejor = cuenta;
+        ultimaMejora = ciclo;
+    };
+    ev.cicloTerminado = [&](int32_t c) {
+        ciclo = c;
+        return c < ciclos && c - ultimaMejora < kCiclosSinMejora && !detenido_ && mejor > cota;
+    };
     Aleatorio generador;
     const ResultadoTsiM r = ReducirTsiM(o, ev, generador);
     if (detenido_ || r.mejor.Vacia()) return vacia_;

@@ -386,15 +386,23 @@ void ReducirProfundo(Proceso& proceso)
         grande && proceso.estado.SinEliminadas && NecesariasPara(proceso) == proceso.estado.NumApuestasMatriz;
     std::vector<int32_t> inicio;
     if (construccionPrimero) {
-        inicio = CoberturaConstruida(proceso);
-        if (proceso.detener) return;
-        if (!inicio.empty()) {
-            ++proceso.cicloActual;
-            proceso.Publicar(inicio, proceso.cicloActual);
-            proceso.mejorNumApuestas = static_cast<int32_t>(inicio.size());
-            proceso.AvisarCiclo();
-            if (proceso.FinDeReduccion(proceso.mejorNumApuestas) || proceso.detener) return;
-        }
+        // Each split better than the last is published as soon as it is
+        // built, the first as the first cycle; nothing more once a cover ends
+        // the reduction.
+        bool fin = false;
+        inicio = CoberturaConstruida(proceso, [&](const std::vector<int32_t>& columnas) {
+            if (fin) return;
+            if (proceso.cicloActual == 0) {
+                ++proceso.cicloActual;
+                proceso.Publicar(columnas, proceso.cicloActual);
+                proceso.AvisarCiclo();
+            } else {
+                proceso.Publicar(columnas, proceso.cicloActual + 1);
+            }
+            proceso.mejorNumApuestas = static_cast<int32_t>(columnas.size());
+            fin = proceso.FinDeReduccion(proceso.mejorNumApuestas) || proceso.detener;
+        });
+        if (fin || proceso.detener) return;
     }
     if (inicio.empty()) {
         inicio = CoberturaDeUnCiclo(proceso);
