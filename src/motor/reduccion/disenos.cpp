@@ -232,7 +232,8 @@ const MatrizBytes& Disenos::Cobertura(int s)
         return !detenido_;
     };
     // No cover is smaller than the bound: a cover that meets it ends the
-    // search, and so do kCiclosSinMejora cycles without a smaller cover.
+    // search, and so do kCiclosSinMejora cycles without a smaller cover
+    // (except for t = 3, whose covers keep shrinking slowly for long).
     const int64_t cota = CotaSchonheim(s, 5, t_);
     int64_t mejor = std::numeric_limits<int64_t>::max();
     int32_t ultimaMejora = 0, ciclo = 0;
@@ -242,7 +243,7 @@ const MatrizBytes& Disenos::Cobertura(int s)
     };
     ev.cicloTerminado = [&](int32_t c) {
         ciclo = c;
-        return c < ciclos && c - ultimaMejora < kCiclosSinMejora && !detenido_ && mejor > cota;
+        return c < ciclos && (t_ == 3 || c - ultimaMejora < kCiclosSinMejora) && !detenido_ && mejor > cota;
     };
     Aleatorio generador;
     const ResultadoTsiM r = ReducirTsiM(o, ev, generador);
