@@ -61,6 +61,8 @@ BENCHMARK(BM_UnCiclo)->Name("Rapido/50/3(n-2)")->Args({50, 2, 0})->Unit(benchmar
 // Optimus over 30 numbers "3 (n-2)" and 50 numbers "4 (n-1)".
 BENCHMARK(BM_UnCiclo)->Name("Optimus/30/3(n-2)")->Args({30, 2, 1})->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_UnCiclo)->Name("Optimus/50/4(n-1)")->Args({50, 1, 1})->Unit(benchmark::kMillisecond)->Iterations(2);
+// Optimus over 50 numbers "3 (n-2)": the gains kept lazily.
+BENCHMARK(BM_UnCiclo)->Name("Optimus/50/3(n-2)")->Args({50, 2, 1})->Unit(benchmark::kMillisecond)->Iterations(2);
 // "2 (n-3)" over 20 numbers (and 50, where the bet-by-bet comparison would be out of reach).
 BENCHMARK(BM_UnCiclo)->Name("Simple/20/2(n-3)")->Args({20, 3, 0})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UnCiclo)->Name("Simple/50/2(n-3)")->Args({50, 3, 0})->Unit(benchmark::kMillisecond)->Iterations(3);

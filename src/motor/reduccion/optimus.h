@@ -8,6 +8,19 @@
 // a bet chosen earlier in the cycle is a bit per rank in EsCondicionada, set
 // when that earlier bet was taken, instead of comparing the set with every
 // earlier bet.
+//
+// For "3 (n-2)" a taken bet newly covers thousands of sets, each within reach
+// of about ten thousand others at 50 numbers, so lowering every gain at once
+// is the whole cost of a cycle. There the gains are kept lazily instead: per
+// 4- and 3-subset of the marked indices, the uncovered conditioned sets that
+// hold it (cnt4, cnt3), from which the gain of X is exact in 16 lookups,
+//   gain(X) = S3(X) - 3 S4(X) + 6 [X uncovered and conditioned],
+// S_k the sum of cnt_k over the k-subsets of X (a set sharing j numbers with X
+// adds C(j,3) - 3 C(j,4) + 6 C(j,5) = 1 for j >= 3, 0 below). Cobertura is
+// then not kept up to date: a bound of each column's gain (gains only fall
+// within a cycle), exact when last read, takes its place, and the search
+// reads the exact gain only where the bound could change its choice; the
+// choices are the same, bet for bet.
 
 #include <cstdint>
 
@@ -30,6 +43,9 @@ private:
     bool CalcularGrados();
     // Next candidate by the threshold `umbral`; its gain is added to cubiertas_.
     int32_t ElegirCandidata(int32_t umbral);
+    // The same with lazy gains; Tomar ends it at position p with gain a.
+    int32_t ElegirPerezosa(int32_t umbral);
+    int32_t Tomar(int32_t p, int32_t a);
     // After taking `columna`: every conditioned set it newly covers lowers the
     // gain of every set within its reach.
     void ActualizarGrados(int32_t columna);
@@ -41,6 +57,11 @@ private:
     void ReordenarMatriz();
     // Cobertura back to the degrees; covered bits cleared.
     void RestaurarCobertura();
+    // Lazy gains: the exact gain of a column, or a bound of it no larger than
+    // `limite` when the gain is at most `limite`; and the counts of the
+    // subsets of a set (1-based indices) that has just been covered.
+    int32_t Ganancia(int32_t columna, int32_t limite) const;
+    void RetirarSubconjuntos(const uint8_t* x);
 
     Proceso& p_;
     EstadoTrabajo& e_;
@@ -58,4 +79,10 @@ private:
     int64_t vecinosDistancia4_ = 0;
     std::vector<int32_t> rangoEnOrden_;   // rank of the column at each position of OrdenApuestas (this cycle)
     std::vector<int32_t> universo_;   // ranks of every 5-set of the marked indices (small n only)
+    const bool perezosa_;               // lazy gains ("3 (n-2)")
+    std::vector<uint8_t> cuenta4_, cuenta4Guardada_;    // cnt4 by colex index, and after CalcularGrados (lazy gains)
+    std::vector<uint16_t> cuenta3_, cuenta3Guardada_;   // cnt3 likewise
+    std::vector<int32_t> cotas_;                        // per column: a bound of its gain, exact when last read
+    static constexpr int32_t kBloque = 64;
+    std::vector<int32_t> maximoBloque_;                 // per block of kBloque positions: a bound of their bounds
 };

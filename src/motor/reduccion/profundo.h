@@ -2,12 +2,14 @@
 // The deep method ("Profundo" / "Deep"): a local search for smaller covers
 // with the same guarantee, for "4 (n-1)", "3 (n-2)" and "2 (n-3)".
 //
-// It starts from the cover of one Optimus cycle (for "2 (n-3)", of one cycle
-// of the simple reduction). For "3 (n-2)" and "2 (n-3)" it then builds a cover
-// from groups of the numbers (grupos.h) and, when that is smaller and made of
-// conditioned bets, publishes it; the search below still starts from the first
-// cover and publishes only what is smaller than both. It works on a fixed
-// number b of bets, all of them conditioned bets: the cost is how many
+// On large systems (20 numbers or more) it starts from a cover built by a
+// construction (construcciones.h: parts of the numbers for "3 (n-2)" and
+// "2 (n-3)", a parity construction for "4 (n-1)"), published at once as its
+// first cycle. Otherwise it starts from the cover of one Optimus cycle (for
+// "2 (n-3)", of one cycle of the simple reduction), then builds the
+// construction and publishes it when it is smaller; the search below still
+// starts from the first cover and publishes only what is smaller than both.
+// It works on a fixed number b of bets, all of them conditioned bets: the cost is how many
 // conditioned bets are still out of reach beyond what the target allows. A move takes a random uncovered
 // conditioned bet u, brings in a random conditioned bet c within reach of u,
 // and drops the bet whose loss (the conditioned bets only it covers) is the

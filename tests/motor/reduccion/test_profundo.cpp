@@ -99,15 +99,21 @@ TEST_P(CadaCobertura, ValidaYMenorQueLaDePartida)
     else o.numApuestasObjetivo = c.valor;
     const Ejecucion x = Motor(e, o, c.limite);
 
-    // The starting cover is the first cycle of Optimus ("2 (n-3)": of the
-    // simple reduction) with cycles on, bet for bet.
+    // Small systems, filtered ones and shares of the bets start from the
+    // first cycle of Optimus ("2 (n-3)": of the simple reduction) with cycles
+    // on, bet for bet; large ones from a construction, smaller than that cycle.
     OpcionesReduccion primera = o;
     primera.metodo = c.tipo == 3 ? 0 : 1;
     primera.ciclosActivos = true;
     const Ejecucion partida = Motor(e, primera, 1);
     ASSERT_FALSE(partida.traza.publicaciones.empty());
     ASSERT_FALSE(x.traza.publicaciones.empty());
-    EXPECT_TRUE(x.traza.publicaciones.front() == partida.traza.publicaciones.front());
+    if (c.n < 20 || c.quitar > 0 || (c.objetivo == 'p' && c.valor < 100)) {
+        EXPECT_TRUE(x.traza.publicaciones.front() == partida.traza.publicaciones.front());
+    } else {
+        EXPECT_LT(x.traza.publicaciones.front().cuenta, partida.traza.publicaciones.front().cuenta);
+        EXPECT_EQ(x.traza.publicaciones.front().ciclo, 1);
+    }
 
     const auto m = static_cast<int64_t>(e.ApuestasCondicionadas.Filas());
     const int64_t necesarias = c.objetivo == 'p' ? (c.valor * m + 99) / 100 : m;
@@ -157,12 +163,20 @@ const Caso kCasos[] = {
     {"Dos_12", 12, 0, 3, 'p', 100, 30, true},
     {"Dos_13Filtro", 13, 40, 3, 'p', 100, 10, false},
     {"Dos_14Porcentaje", 14, 0, 3, 'p', 75, 10, false},
-    // Large enough for covers built from groups of the numbers.
-    {"Tres_20Grupos", 20, 0, 2, 'p', 100, 5, true},
-    {"Tres_20GruposFiltro", 20, 3, 2, 'p', 100, 5, false},
-    {"Tres_21GruposPorcentaje", 21, 0, 2, 'p', 95, 5, false},
-    {"Dos_20Grupos", 20, 0, 3, 'p', 100, 5, true},
-    {"Tres_20GruposNumero", 20, 0, 2, 'n', 36, 40, true},
+    // Small systems where a construction is published when smaller.
+    {"Cuatro_16Filtro", 16, 20, 1, 'p', 100, 5, true},
+    {"Tres_16Filtro", 16, 25, 2, 'p', 100, 5, true},
+    // Large enough to start from a construction: parts of the numbers, parity.
+    {"Tres_20Partes", 20, 0, 2, 'p', 100, 5, false},
+    {"Tres_20PartesFiltro", 20, 3, 2, 'p', 100, 5, false},
+    {"Tres_22PartesFiltroFuerte", 22, 40, 2, 'p', 100, 3, false},
+    {"Tres_21PartesPorcentaje", 21, 0, 2, 'p', 95, 5, false},
+    {"Dos_20Partes", 20, 0, 3, 'p', 100, 5, false},
+    {"Dos_21PartesFiltro", 21, 30, 3, 'p', 100, 5, false},
+    {"Tres_20PartesNumero", 20, 0, 2, 'n', 36, 40, false},
+    {"Cuatro_20Paridad", 20, 0, 1, 'p', 100, 5, true},
+    {"Cuatro_21ParidadFiltro", 21, 25, 1, 'p', 100, 5, true},
+    {"Cuatro_20ParidadExactas", 20, 10, 1, 'e', 300, 3, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Profundo, CadaCobertura, ::testing::ValuesIn(kCasos),
@@ -183,26 +197,29 @@ TEST(Profundo, MejoraLaCoberturaDeOptimus)
     EXPECT_EQ(CubiertasPor(e, 1, b.traza.final), static_cast<int64_t>(e.ApuestasCondicionadas.Filas()));
 }
 
-TEST(Profundo, GruposDeNumerosEnTresDeCinco)
+TEST(Profundo, PartesDeLosNumerosEnTresDeCinco)
 {
-    // 30 numbers "3 (n-2)": one Optimus cycle gives 177 bets; two halves of 15
-    // numbers, each with its 3-subsets covered (55 bets are known to suffice
-    // for one half), give far fewer, published right after Optimus's cover.
+    // 30 numbers "3 (n-2)": one Optimus cycle gives 177 bets; two parts, each
+    // with its 3-subsets covered (15 + 15 numbers: 55 + 55 bets are known to
+    // suffice), give far fewer, published first.
     const EstadoTrabajo e = Condicionado(30);
     const Ejecucion x = Motor(e, Opciones(2, 2), 2);
-    ASSERT_GE(x.traza.publicaciones.size(), 2u);
-    const auto& optimus = x.traza.publicaciones[0];
-    const auto& grupos = x.traza.publicaciones[1];
-    EXPECT_LE(grupos.cuenta, 2 * 60);
-    EXPECT_LE(grupos.cuenta * 100, optimus.cuenta * 90);
-    EXPECT_EQ(CubiertasPor(e, 2, grupos.apuestas), static_cast<int64_t>(e.ApuestasCondicionadas.Filas()));
-    // Each bet lies in one half of the numbers (as the test lays them out, in
-    // ascending order of value).
-    std::vector<uint8_t> valores = e.NumerosMarcados;
-    for (const Apuesta& b : grupos.apuestas) {
-        const auto mitad = [&](uint8_t v) { return std::find(valores.begin(), valores.end(), v) - valores.begin() < 15; };
-        EXPECT_TRUE(std::all_of(b.begin(), b.end(), mitad) || std::none_of(b.begin(), b.end(), mitad));
+    ASSERT_GE(x.traza.publicaciones.size(), 1u);
+    const auto& partes = x.traza.publicaciones[0];
+    EXPECT_LE(partes.cuenta, 120);
+    EXPECT_EQ(CubiertasPor(e, 2, partes.apuestas), static_cast<int64_t>(e.ApuestasCondicionadas.Filas()));
+    // Each bet lies in one part: the first p numbers (as the test lays them
+    // out, in ascending order of value) or the others, for one p.
+    const std::vector<uint8_t>& valores = e.NumerosMarcados;
+    auto lugar = [&](uint8_t v) { return std::find(valores.begin(), valores.end(), v) - valores.begin(); };
+    int divisiones = 0;
+    for (int p = 5; p <= 25; ++p) {
+        divisiones += std::all_of(partes.apuestas.begin(), partes.apuestas.end(), [&](const Apuesta& b) {
+            return std::all_of(b.begin(), b.end(), [&](uint8_t v) { return lugar(v) < p; })
+                   || std::none_of(b.begin(), b.end(), [&](uint8_t v) { return lugar(v) < p; });
+        });
     }
+    EXPECT_EQ(divisiones, 1);
 }
 
 TEST(Profundo, SinAleatorioSeRepiteConAleatorioVaria)

@@ -243,6 +243,52 @@ const Caso kCasos[] = {
 INSTANTIATE_TEST_SUITE_P(Reduccion, FrenteAlOraculo, ::testing::ValuesIn(kCasos),
                          [](const ::testing::TestParamInfo<Caso>& i) { return std::string(i.param.nombre); });
 
+// Optimus on systems too large for the literal loops: everything the run
+// shows (each publication, cycle ends, progress, final bets) folded into one
+// number, fixed when the method's bookkeeping was changed for speed.
+uint64_t Huella(const Traza& t)
+{
+    uint64_t h = 1469598103934665603ull;
+    auto mezclar = [&h](int64_t v) {
+        for (int i = 0; i < 8; ++i) {
+            h ^= static_cast<uint64_t>(v >> (8 * i)) & 0xffu;
+            h *= 1099511628211ull;
+        }
+    };
+    for (const auto& p : t.publicaciones) {
+        mezclar(p.cuenta);
+        mezclar(p.ciclo);
+        for (const Apuesta& a : p.apuestas)
+            for (uint8_t v : a) mezclar(v);
+    }
+    for (int32_t c : t.ciclos) mezclar(c);
+    for (const auto& ciclo : t.avance)
+        for (int64_t v : ciclo) mezclar(v);
+    for (const Apuesta& a : t.final)
+        for (uint8_t v : a) mezclar(v);
+    return h;
+}
+
+TEST(Reduccion, OptimusGrandeMismasCoberturas)
+{
+    struct Grande {
+        int n, quitar, tipo, limite;
+        uint64_t huella;
+    };
+    const Grande casos[] = {
+        {24, 0, 2, 3, 14145100498208811357ull},    // no filter: degrees in closed form
+        {20, 25, 2, 8, 448546749591479203ull},     // a filter; from cycle 6 on a lowered threshold
+        {16, 10, 2, 40, 16478410902870490087ull},  // the threshold wraps
+        {19, 15, 1, 8, 310651509085870236ull},
+    };
+    for (const Grande& c : casos) {
+        OpcionesReduccion o = Opciones(c.tipo, 1);
+        o.ciclosActivos = true;
+        const auto x = Motor(Condicionado(c.n, c.quitar), o, c.limite);
+        EXPECT_EQ(Huella(x.traza), c.huella) << c.n << " numbers, type " << c.tipo;
+    }
+}
+
 // --- Behaviour that decides the result ------------------------------------
 
 TEST(Reduccion, SeisNumerosUnaApuestaEnCadaTipo)
