@@ -18,6 +18,7 @@
 #include "motor/EstadoTrabajo.h"
 #include "motor/comprobacion/sorteoAlAzar.h"
 #include "nucleo/Mensaje.h"
+#include "nucleo/ficheros/HistoricoSorteos.h"
 #include "nucleo/ficheros/RutasFichero.h"
 #include "nucleo/ficheros/modImportar.h"
 #include "nucleo/informes/InformeEscrutinio.h"
@@ -119,6 +120,7 @@ void frmEscrutar::Conectar()
         sorteo[5] = elegido->estrellas[0];
         sorteo[6] = elegido->estrellas[1];
         EstablecerSorteo(sorteo);
+        MostrarFechaSorteo(elegido->fecha);
     });
     connect(cmdDesdeFichero_, &QPushButton::clicked, this, &frmEscrutar::DesdeFichero);
     for (int i = 0; i < 2; ++i)
@@ -213,8 +215,31 @@ void frmEscrutar::EstablecerSorteo(const Sorteo& sorteo)
     estado_.CombinacionGanadora = sorteo;
     if (!mostrada_ || Ocupada()) return;
     MarcarSorteoGuardado();
-    LeerSorteo();
+    SorteoCambiado();
     EscrutarApuestas();
+}
+
+void frmEscrutar::MostrarFechaSorteo(int32_t fecha)
+{
+    lblFechaSorteo_->setText(fecha == 0 ? QString()
+                                        : (estado_.Idioma == 1 ? QStringLiteral("Sorteo del ") : QStringLiteral("Draw of "))
+                                              + TextoFechaCorta(fecha, estado_.Idioma));
+}
+
+void frmEscrutar::SorteoCambiado()
+{
+    // The hits and the summary on screen belonged to the draw before: they go
+    // until the next scrutiny, and so does the date of a draw from the history.
+    LeerSorteo();
+    MostrarFechaSorteo(0);
+    OlvidarEscrutinio();
+}
+
+void frmEscrutar::OlvidarEscrutinio()
+{
+    resultado_ = ResultadoEscrutinio{};
+    txtPremios_->clear();
+    if (mostrada_ && !Ocupada()) MostrarBoleto(BoletoActual_);
 }
 
 // --- The draw ---------------------------------------------------------------
@@ -234,7 +259,7 @@ bool frmEscrutar::LeerSorteo()
 void frmEscrutar::PulsarNumero(int indice)
 {
     AlternarMarca(lblNumero_, indice, 5, FondoNumero(indice + 1));
-    LeerSorteo();
+    SorteoCambiado();
 }
 
 void frmEscrutar::FijarNumero(int indice)
@@ -251,13 +276,14 @@ void frmEscrutar::FijarNumero(int indice)
 void frmEscrutar::PulsarEstrella(int indice)
 {
     AlternarMarca(lblEstrella_, indice, 2, FondoEstrella(indice + 1));
-    LeerSorteo();
+    SorteoCambiado();
 }
 
 void frmEscrutar::IniciarNumeros()
 {
     for (CeldaSorteo* c : lblNumero_) c->Desmarcar();
     for (int p = 0; p < 5; ++p) estado_.CombinacionGanadora[static_cast<std::size_t>(p)] = 0;
+    SorteoCambiado();
     EscrutarApuestas();
 }
 
@@ -278,7 +304,7 @@ void frmEscrutar::AlAzar()
         aleatorio_.SembrarReloj();
         for (uint8_t e : SortearEstrellas(aleatorio_)) lblEstrella_[e - 1]->Marcar(FondoEstrella(e));
     }
-    LeerSorteo();
+    SorteoCambiado();
     EscrutarApuestas();
 }
 
@@ -298,6 +324,8 @@ void frmEscrutar::CargarApuestasEscrutar()
     const auto n = std::min<std::size_t>(static_cast<std::size_t>(std::max<int64_t>(0, pedidas)), origen->Filas());
     ApuestasEscrutar_ = std::move(origen);
     ApuestasATRATAR_ = static_cast<int32_t>(n);
+    // The hits of the last scrutiny belong to the bets before.
+    OlvidarEscrutinio();
 }
 
 void frmEscrutar::CambiarModo(int indice)
@@ -321,6 +349,7 @@ void frmEscrutar::CambiarModo(int indice)
     } else {
         ApuestasATRATAR_ = 0;
         ApuestasEscrutar_ = std::make_shared<const MatrizBytes>(7);
+        OlvidarEscrutinio();
     }
     // The marks take the colours of the mode.
     for (CeldaSorteo* c : lblNumero_)
@@ -404,7 +433,7 @@ void frmEscrutar::ImportacionLeida()
     if (!EscrutarApuestas()) {
         escrutarTrasImportar_ = false;
         HabilitarControles(true);
-        MostrarBoleto(BoletoActual_);
+        MostrarBoleto(1);
         emit importacionTerminada();
     }
 }
@@ -511,7 +540,8 @@ void frmEscrutar::MostrarBoleto(int t)
     t = std::max(1, t);
     const int64_t primera = 5LL * (t - 1);   // index of the ticket's first bet
     const int filas = static_cast<int>(std::clamp<int64_t>(ApuestasATRATAR_ - primera, 0, 5));
-    if (filas < 5) LimpiarBoleto();
+    // Nothing of the ticket shown before stays: not its bets, not hits without a scrutiny behind them.
+    LimpiarBoleto();
     BoletoActual_ = t;
     for (int i = 0; i < 5; ++i) {
         const QString numero = QString::number(primera + i + 1);

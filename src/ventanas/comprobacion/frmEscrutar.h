@@ -15,9 +15,13 @@
 // long-work helper: the window's controls are disabled (the list below) and
 // the "Escrutando ..." caption changes colour every 5 ms until it ends.
 //
-// The print commands `cmdImprimir` and `cmdImprimirPDF` are left disabled
-// with the pending mark until the printing windows are wired to them; they
-// read the bets under scrutiny through ApuestasEscrutar() and ApuestasATRATAR().
+// The hits and the summary on screen always belong to the bets and the draw
+// shown: a change of either clears them until the next scrutiny. A draw taken
+// from the history shows its date.
+//
+// The print commands `cmdImprimir` (tickets) and `cmdImprimirPDF` (the
+// detailed report) print the bets under scrutiny (ApuestasEscrutar() and
+// ApuestasATRATAR()).
 
 #include <QDialog>
 #include <QString>
@@ -127,6 +131,12 @@ private:
     void HabilitarControles(bool habilitar);
     void AlTerminarTrabajo(const QString& error);
     void EscrutinioHecho();
+    // The draw on the grids changed: reads it and forgets what belonged to the draw before.
+    void SorteoCambiado();
+    // Clears the hits and the summary of the last scrutiny (the ticket is shown again without them).
+    void OlvidarEscrutinio();
+    // "Sorteo del dd/mm/yyyy" under the grids for a draw of the history; 0 clears it.
+    void MostrarFechaSorteo(int32_t fecha);
     void LimpiarBoleto();
     void IrBoleto();
     void VerBoletosPremiados();
@@ -166,6 +176,7 @@ private:
     std::array<QLabel*, 5> lblAciertosE_{};
     QLabel* lblNumeroBoleto_ = nullptr;
     QLabel* lblEscrutando_ = nullptr;
+    QLabel* lblFechaSorteo_ = nullptr;
     QLabel* lblTitCombinacionActual_ = nullptr;
     QLabel* lblTitCombinacionNueva_ = nullptr;
     QLineEdit* txtApuCombinacionActual_ = nullptr;

@@ -155,6 +155,8 @@ QWidget* frmEscrutar::ConstruirSorteo()
     columnaEstrellas->addLayout(tituloEstrellas);
     columnaEstrellas->addLayout(estrellas);
     columnaEstrellas->addStretch(1);
+    lblFechaSorteo_ = Nombrar(new QLabel(panel), QStringLiteral("lblFechaSorteo"));
+    columnaEstrellas->addWidget(lblFechaSorteo_, 0, Qt::AlignRight);
     columnaEstrellas->addWidget(Boton(panel, "cmdAlazar", 110), 0, Qt::AlignRight);
     columnaEstrellas->addWidget(Boton(panel, "cmdSorteoHistorico", 110), 0, Qt::AlignRight);
 

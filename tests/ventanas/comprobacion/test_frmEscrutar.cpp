@@ -290,15 +290,15 @@ private slots:
         DoceApuestas();
         estado_->CombinacionGanadora = {1, 11, 21, 31, 45, 1, 3};
         Abrir(12);
-        const QStringList antes = Resumen();
-        // Four numbers: message 62, nothing else changes.
+        QVERIFY(Resumen().size() > 1);
+        // Four numbers: the summary of the draw before goes; message 62, nothing else changes.
         QTest::mouseClick(Numero(45), Qt::LeftButton);
         QCOMPARE(estado_->CombinacionGanadora, (Sorteo{1, 11, 21, 31, 0, 1, 3}));
         Escrutar();
         QCOMPARE(buzon_->mensajes.size(), 1);
         QCOMPARE(buzon_->mensajes[0].texto, Mensaje(62, 1));
         QCOMPARE(buzon_->mensajes[0].icono, IconoMensaje::Exclamacion);
-        QCOMPARE(Resumen(), antes);
+        QCOMPARE(Resumen(), QStringList{QString()});
         // Clearing the numbers with stars still marked: message 62 again.
         buzon_->mensajes.clear();
         Pulsar(ventana_.get(), QStringLiteral("imgININumeros"));
@@ -339,6 +339,54 @@ private slots:
         Escrutar();
         QVERIFY(buzon_->mensajes.isEmpty());
         QCOMPARE(Etiqueta(Nombre("lblAciertosN", 0))->text(), QStringLiteral("4"));
+    }
+
+    // The hits and the summary on screen belong to the bets and the draw on screen: a change of
+    // the draw, an import or a change of mode without a new scrutiny shows the bets without hits.
+    void losAciertosSonDeLasApuestasYElSorteoEnPantalla()
+    {
+        DoceApuestas();
+        estado_->CombinacionGanadora = {1, 11, 21, 31, 41, 1, 2};
+        Abrir(12);
+        auto aciertos = [this](int fila) {
+            return Etiqueta(Nombre("lblAciertosN", fila))->text() + u'+' + Etiqueta(Nombre("lblAciertosE", fila))->text();
+        };
+        QCOMPARE(aciertos(0), QStringLiteral("5+2"));
+        QVERIFY(Resumen().size() > 1);
+        QCOMPARE(Fondo(Etiqueta(Nombre("lblAciertosN", 0))), kVerde);
+
+        // Another draw, incomplete: the hits and the figures of the draw before go.
+        QTest::mouseClick(Numero(41), Qt::LeftButton);
+        QCOMPARE(aciertos(0), QStringLiteral("+"));
+        QCOMPARE(Fondo(Etiqueta(Nombre("lblAciertosN", 0))), kGris);
+        QCOMPARE(Resumen(), QStringList{QString()});
+        QVERIFY(ventana_->Resultado().AciertosNumeros.empty());
+        QCOMPARE(Etiqueta(Nombre("lblColumna", 0))->text(), QStringLiteral("01"));   // the bets stay
+
+        // A complete draw and its scrutiny, then a new import in mode 1 with an incomplete draw:
+        // the new bets are shown without the old bets' hits.
+        QTest::mouseClick(Numero(45), Qt::LeftButton);
+        Escrutar();
+        QCOMPARE(aciertos(0), QStringLiteral("4+2"));
+        Pulsar(ventana_.get(), QStringLiteral("optModo_1"));
+        QTRY_VERIFY_WITH_TIMEOUT(!ventana_->Ocupada(), kEspera);
+        QTest::mouseClick(Numero(45), Qt::LeftButton);
+        buzon_->mensajes.clear();
+        Importar(Fichero("nuevas.txt", "02 03 04 05 06 01 02\r\n07 08 09 10 11 03 04\r\n"));
+        QCOMPARE(buzon_->mensajes.size(), 1);
+        QCOMPARE(buzon_->mensajes[0].texto, Mensaje(62, 1));
+        QCOMPARE(Etiqueta(Nombre("lblColumna", 0))->text(), QStringLiteral("02"));
+        QCOMPARE(aciertos(0), QStringLiteral("+"));
+        QCOMPARE(aciertos(1), QStringLiteral("+"));
+        QCOMPARE(Resumen(), QStringList{QString()});
+
+        // Back to mode 0 with the draw still incomplete: the twelve bets, without hits.
+        Pulsar(ventana_.get(), QStringLiteral("optModo_0"));
+        QTRY_VERIFY_WITH_TIMEOUT(!ventana_->Ocupada(), kEspera);
+        QCOMPARE(Etiqueta(Nombre("lblColumna", 0))->text(), QStringLiteral("01"));
+        QCOMPARE(aciertos(0), QStringLiteral("+"));
+        QCOMPARE(Resumen(), QStringList{QString()});
+        QVERIFY(ventana_->Resultado().AciertosNumeros.empty());
     }
 
     void coloresDeLasMarcasYSorteoGuardado()
@@ -547,6 +595,10 @@ private slots:
         QCOMPARE(NumerosMarcados(), (std::set<int>{1, 23, 32, 42, 47}));
         QVERIFY(Estrella(4)->Marcado() && Estrella(11)->Marcado());
         QCOMPARE(estado_->CombinacionGanadora, (std::array<uint8_t, 7>{1, 23, 32, 42, 47, 4, 11}));
+        // The past draw shows its date, until the draw is changed by hand.
+        QCOMPARE(Etiqueta(QStringLiteral("lblFechaSorteo"))->text(), QStringLiteral("Sorteo del 31/01/2025"));
+        QTest::mouseClick(Numero(47), Qt::LeftButton);
+        QVERIFY(Etiqueta(QStringLiteral("lblFechaSorteo"))->text().isEmpty());
     }
 
     void ventanaPrincipalAbreAmbasVentanas()
