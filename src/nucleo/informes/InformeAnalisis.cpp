@@ -18,6 +18,13 @@ QString TextoValorAnalisis(double contador, int64_t total, bool porcentaje, cons
     return texto + QStringLiteral(" %");
 }
 
+QString TextoValorPantalla(double contador, int64_t total, bool porcentaje, const QLocale& locale)
+{
+    if (contador == 0 || !porcentaje) return TextoValorAnalisis(contador, total, porcentaje, locale);
+    const double valor = total > 0 ? std::round(contador * 100.0 / static_cast<double>(total) * 100.0) / 100.0 : 0.0;
+    return locale.toString(valor, 'f', 2) + QStringLiteral(" %");
+}
+
 namespace {
 
 QString Entrada(const QString& prefijo, const QString& valor)

@@ -19,6 +19,11 @@ inline constexpr auto kNombreInformeAnalisis = "TORVESA_ANALISIS.txt";
 // the locale's decimal mark) followed by " %", as "100 %" or "33.33 %".
 QString TextoValorAnalisis(double contador, int64_t total, bool porcentaje, const QLocale& locale = QLocale());
 
+// The same value as the window shows it: the percentages always with two
+// decimals in `locale`'s form ("38,30 %", "100,00 %"), so that a column reads
+// evenly; counts and empty values as above. The report keeps TextoValorAnalisis.
+QString TextoValorPantalla(double contador, int64_t total, bool porcentaje, const QLocale& locale = QLocale());
+
 // The report from the shown values (number n at n-1, star s at s-1), every
 // line ended by CR LF:
 //   "TORVESA ANALISIS:" / "ANALYSIS TORVESA:", a blank line, "NUMEROS:" / "NUMBERS:", a blank line;

@@ -30,15 +30,18 @@ QString FormatoPorcentajeGarantia(double porcentaje)
 }
 
 TextosGarantias MostrarGarantias(const EstadisticaGarantias& estadistica, int64_t sorteos, int k, int posicion,
-                                 int idioma)
+                                 int idioma, const QLocale& locale)
 {
     TextosGarantias t;
     const QString si = T(idioma, u" si ", u" if ");
     const QString de = T(idioma, u" de ", u" of ");
     for (int b = 5; b >= 0; --b) {
         const ClaseEstadistica& c = estadistica.clases[b];
-        t.porcentaje[b] = FormatoPorcentajeGarantia(PorcentajeAcumulado(estadistica, b, sorteos)) +
-                          QStringLiteral("% ") + QString::number(b) + si + QString::number(k);
+        const double porcentaje = PorcentajeAcumulado(estadistica, b, sorteos);
+        const QString clase = QString::number(b) + si + QString::number(k);
+        t.porcentaje[b] = FormatoPorcentajeGarantia(porcentaje) + QStringLiteral("% ") + clase;
+        // On screen every row has the same three decimals, in the reader's locale.
+        t.porcentajePantalla[b] = locale.toString(porcentaje, 'f', 3) + QStringLiteral(" % ") + clase;
         t.cuenta[b] = CuentaInforme(c.cuenta);
         if (c.cuenta > 0)
             for (int h = b; h >= 0; --h)

@@ -4,6 +4,7 @@
 // and the draws of one class written as a bet file.
 
 #include <QByteArray>
+#include <QLocale>
 #include <QString>
 
 #include <array>
@@ -21,7 +22,8 @@ bool FilaGarantiaVisible(int mejor, int posicion);
 
 // What the window shows, by class (best hit 0..5).
 struct TextosGarantias {
-    std::array<QString, 6> porcentaje;                 // "085.714% 4 si 5"
+    std::array<QString, 6> porcentaje;                 // "085.714% 4 si 5" (summary and report)
+    std::array<QString, 6> porcentajePantalla;         // "85,714 % 4 si 5": the table, in the locale
     std::array<QString, 6> cuenta;                     // count of draws, "#,#,0"
     std::array<std::array<QString, 6>, 6> celda;       // [best][hits]: "2-6", empty when not filled
     QString resumen;                                   // the summary, rows joined by CR LF
@@ -31,7 +33,7 @@ struct TextosGarantias {
 // (the " si k" of the texts); `posicion`: the k list's position (which rows the
 // summary holds).
 TextosGarantias MostrarGarantias(const EstadisticaGarantias& estadistica, int64_t sorteos, int k, int posicion,
-                                 int idioma);
+                                 int idioma, const QLocale& locale = QLocale());
 
 // The percentage alone, "000.000" (three decimals, at least three digits before the point).
 QString FormatoPorcentajeGarantia(double porcentaje);

@@ -40,11 +40,13 @@ QString LineaListado(const uint8_t* apuesta, int ancho)
     return linea;
 }
 
-QString ListadoApuestas(const MatrizBytes& apuestas, std::size_t mostradas, double precioApuesta, int idioma,
-                        const QLocale& locale)
+namespace {
+
+// The first `mostradas` rows of `apuestas`, under a header for `total` bets.
+QString Listado(const MatrizBytes& apuestas, std::size_t mostradas, std::size_t total, double precioApuesta, int idioma,
+                const QLocale& locale)
 {
-    const std::size_t total = apuestas.Filas();
-    mostradas = std::min(mostradas, total);
+    mostradas = std::min({mostradas, apuestas.Filas(), total});
     const int anchoNumero = static_cast<int>(QString::number(static_cast<qulonglong>(std::max<std::size_t>(total, 1))).size());
     QString texto = CabeceraListado(total, precioApuesta, idioma, locale) + QStringLiteral("\n\n");
     texto.reserve(texto.size() + static_cast<qsizetype>(mostradas) * (anchoNumero + 25));
@@ -58,4 +60,44 @@ QString ListadoApuestas(const MatrizBytes& apuestas, std::size_t mostradas, doub
         texto += T(idioma, u"... (%1 apuestas más en el fichero)\n", u"... (%1 more tickets in the file)\n")
                      .arg(CuentaInforme(static_cast<int64_t>(total - mostradas), locale));
     return texto;
+}
+
+}  // namespace
+
+QString ListadoApuestas(const MatrizBytes& apuestas, std::size_t mostradas, double precioApuesta, int idioma,
+                        const QLocale& locale)
+{
+    return Listado(apuestas, mostradas, apuestas.Filas(), precioApuesta, idioma, locale);
+}
+
+QString ListadoApuestasParcial(const MatrizBytes& primeras, std::size_t total, double precioApuesta, int idioma,
+                               const QLocale& locale)
+{
+    return Listado(primeras, primeras.Filas(), std::max(total, primeras.Filas()), precioApuesta, idioma, locale);
+}
+
+bool ApuestaDeLinea(QByteArrayView linea, uint8_t apuesta[7], int& ancho)
+{
+    int cifras = 0;
+    int valor = 0;
+    int n = 0;
+    for (const char c : linea) {
+        if (c >= '0' && c <= '9') {
+            valor = valor * 10 + (c - '0');
+            if (++cifras % 2 == 0) {
+                if (n == 7) return false;
+                apuesta[n++] = static_cast<uint8_t>(valor);
+                valor = 0;
+            }
+        } else if (c != ' ' && c != ',' && c != '-' && c != '*' && c != '+' && c != '\r' && c != '\n' && c != '\t') {
+            return false;
+        } else if (cifras % 2 != 0) {
+            return false;   // a number of one digit is not one of ours
+        }
+    }
+    if (cifras % 2 != 0 || (n != 5 && n != 7)) return false;
+    for (int p = 0; p < n; ++p)
+        if (apuesta[p] < 1 || apuesta[p] > (p < 5 ? 50 : 12)) return false;
+    ancho = n;
+    return true;
 }

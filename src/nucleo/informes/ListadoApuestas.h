@@ -4,6 +4,7 @@
 // its numbers and stars spaced ("  1. 03 07 35 39 43 + 02 07"). Files keep
 // the layout of the save options (EscribirApuestas.h); this is for reading.
 
+#include <QByteArrayView>
 #include <QLocale>
 #include <QString>
 
@@ -23,3 +24,13 @@ QString LineaListado(const uint8_t* apuesta, int ancho);
 // number of bets, a last line says how many more there are.
 QString ListadoApuestas(const MatrizBytes& apuestas, std::size_t mostradas, double precioApuesta, int idioma,
                         const QLocale& locale = QLocale());
+
+// The same listing when only the first bets are at hand: every row of `primeras`,
+// under a header that counts and prices `total` bets (the file holds them all).
+QString ListadoApuestasParcial(const MatrizBytes& primeras, std::size_t total, double precioApuesta, int idioma,
+                               const QLocale& locale = QLocale());
+
+// A line of a bet file written in one of the save layouts ("0102030405*0607",
+// "01 02 03 04 05+06 07", ...) back into a bet: its two-digit numbers, 5 of them
+// (numbers only) or 7 (with stars); `ancho` says which. False for any other line.
+bool ApuestaDeLinea(QByteArrayView linea, uint8_t apuesta[7], int& ancho);

@@ -226,11 +226,11 @@ void frmAnalisis::Mostrar()
 {
     for (int n = 1; n <= 50; ++n)
         PonerValor(lblN_[static_cast<std::size_t>(n - 1)],
-                   TextoValorAnalisis(frecuencias_.FrecuenciaAnalisisNumeros[static_cast<std::size_t>(n)],
+                   TextoValorPantalla(frecuencias_.FrecuenciaAnalisisNumeros[static_cast<std::size_t>(n)],
                                       publicApuestasAnalizar_, porcentajes_));
     for (int s = 1; s <= 12; ++s)
         PonerValor(lblE_[static_cast<std::size_t>(s - 1)],
-                   TextoValorAnalisis(frecuencias_.FrecuenciaAnalisisEstrellas[static_cast<std::size_t>(s)],
+                   TextoValorPantalla(frecuencias_.FrecuenciaAnalisisEstrellas[static_cast<std::size_t>(s)],
                                       publicApuestasAnalizar_, porcentajes_));
     cmdSwitch_->setText(porcentajes_ ? QStringLiteral("Nº") : QStringLiteral("%"));
 }
@@ -243,10 +243,13 @@ void frmAnalisis::Cambiar()
 
 void frmAnalisis::VerAnalisis()
 {
+    // The report holds the values of the view shown, written as they always were.
     std::array<QString, 50> numeros;
     std::array<QString, 12> estrellas;
-    for (std::size_t i = 0; i < numeros.size(); ++i) numeros[i] = lblN_[i]->text();
-    for (std::size_t i = 0; i < estrellas.size(); ++i) estrellas[i] = lblE_[i]->text();
+    for (std::size_t i = 0; i < numeros.size(); ++i)
+        numeros[i] = TextoValorAnalisis(frecuencias_.FrecuenciaAnalisisNumeros[i + 1], publicApuestasAnalizar_, porcentajes_);
+    for (std::size_t i = 0; i < estrellas.size(); ++i)
+        estrellas[i] = TextoValorAnalisis(frecuencias_.FrecuenciaAnalisisEstrellas[i + 1], publicApuestasAnalizar_, porcentajes_);
     EscribirYMostrarInforme(this, estado_.Idioma, QString::fromLatin1(kNombreInformeAnalisis),
                             TextoInformeAnalisis(numeros, estrellas, estado_.Idioma));
 }

@@ -55,6 +55,8 @@ frmCambiarPrecioApuesta::frmCambiarPrecioApuesta(int idioma, double precioApuest
 
     auto* lblEuro = new QLabel(QStringLiteral("€"), this);
     lblEuro->setObjectName(QStringLiteral("lblEuro"));
+    // The sign keeps its whole width at every scale, a little apart from "+".
+    lblEuro->setMinimumWidth(lblEuro->fontMetrics().horizontalAdvance(lblEuro->text()) + 4);
 
     auto* cmdVolver = new QPushButton(Texto(idioma, u"&Volver", u"&Back"), this);
     cmdVolver->setObjectName(QStringLiteral("cmdVolver"));
@@ -66,6 +68,7 @@ frmCambiarPrecioApuesta::frmCambiarPrecioApuesta(int idioma, double precioApuest
     fila->addWidget(cmdMenos);
     fila->addWidget(txtPrecioporApuesta_);
     fila->addWidget(cmdMas);
+    fila->addSpacing(4);
     fila->addWidget(lblEuro);
     auto* principal = new QVBoxLayout(this);
     principal->setContentsMargins(16, 14, 16, 12);

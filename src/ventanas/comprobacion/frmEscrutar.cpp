@@ -384,7 +384,8 @@ void frmEscrutar::DesdeFichero()
 {
     if (Ocupada()) return;
     const int idioma = estado_.Idioma;
-    PrepararDialogo(this, FiltroApuestas(idioma), QString::fromUtf16(idioma == 1 ? u"Abrir Fichero" : u"Open File"));
+    PrepararDialogo(this, FiltroApuestas(idioma), QString::fromUtf16(idioma == 1 ? u"Abrir Fichero" : u"Open File"), {},
+                    TipoFichero::Apuestas);
     const QString ruta = AbrirFicheroDialogo();
     if (ruta.isEmpty()) return;
 

@@ -438,7 +438,7 @@ void frmGarantiasTOTAL::MostrarGarantias()
     const TextosGarantias t = ::MostrarGarantias(estadistica_, sorteosCalculados_, kCalculado_,
                                                  cboTipoGarantias_->currentIndex(), datos_.idioma);
     for (int b = 0; b <= 5; ++b) {
-        lblPor_[b]->setText(t.porcentaje[b]);
+        lblPor_[b]->setText(t.porcentajePantalla[b]);
         lblApu_[b]->setText(t.cuenta[b]);
         for (int h = 0; h <= 5; ++h) {
             lblde_[b][h]->setText(t.celda[b][h]);
@@ -512,20 +512,15 @@ void frmGarantiasTOTAL::Guardar()
                                    u"WARNING: No draw has that guarantee; nothing was saved."));
         return;
     }
-    RegistroDialogoFichero& r = DialogoFichero();
-    r.propietario = this;
-    r.filtro = T(i, u"Ficheros de Apuestas (*.TXT)|*.TXT|Ficheros de Apuestas (*.ASC)|*.ASC|Todos los archivos (*.*)|*.*|",
-                 u"Files (*.TXT)|*.TXT|Files (*.ASC)|*.ASC|All Files (*.*)|*.*|");
-    r.indiceFiltro = 1;
-    r.nombreFichero.clear();
-    r.titulo = T(i, u"Guardar las apuestas en Modo ASCII", u"Save tickets ASCII mode");
-    r.variosFicheros = false;
-    QString ruta = GuardarFicheroDialogo();
+    PrepararDialogo(this, FiltroApuestas(i), T(i, u"Guardar las apuestas en Modo ASCII", u"Save tickets ASCII mode"), {},
+                    TipoFichero::Apuestas);
+    const QString ruta = PedirFicheroGuardar(i, QStringLiteral(".txt"));
     if (ruta.isEmpty()) return;
-    if (!NombreDeRuta(ruta).contains(QLatin1Char('.'))) ruta += QStringLiteral(".txt");
     const int posiciones = sistemaCalculado_ == SistemaTotal ? kCalculado_ : 5;
     QString error;
     if (!GuardarSorteosDeClase(ruta, TablaSorteos(sistemaCalculado_, kCalculado_), clases_, clase, posiciones,
                                frmOpcionesGuardar::FormatoNumerosASCII, frmOpcionesGuardar::SeparadorEstrellasASCII, &error))
         CajaMensaje::Error(this, Mensaje(7, i) + QStringLiteral(" (") + error + QLatin1Char(')'));
+    else
+        AvisarGuardado(this, i, ruta);
 }

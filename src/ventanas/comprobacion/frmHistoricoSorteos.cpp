@@ -66,6 +66,9 @@ QTableWidget* Tabla(const char* nombre, const QStringList& cabeceras, QWidget* p
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     t->setSelectionBehavior(QAbstractItemView::SelectRows);
     t->setAlternatingRowColors(true);
+    // Every heading is read whole ("Combinación ganadora"), whatever the language and scale.
+    for (int c = 0; c < t->columnCount(); ++c)
+        t->setColumnWidth(c, std::max(t->columnWidth(c), t->horizontalHeader()->sectionSizeHint(c)));
     return t;
 }
 
@@ -88,15 +91,12 @@ QString frmHistoricoSorteos::TextoOrigenFinales(int32_t apuestas) const
     return T(u"Apuestas finales de la ventana principal (%1)", u"Final bets of the main window (%1)").arg(FormatoCuenta(apuestas));
 }
 
-QString frmHistoricoSorteos::PedirFichero(bool guardar, const QString& titulo, const QString& filtro, const QString& nombre)
+QString frmHistoricoSorteos::PedirFichero(bool guardar, const QString& titulo, const QString& filtro, TipoFichero tipo,
+                                          const QString& nombre)
 {
-    RegistroDialogoFichero& d = DialogoFichero();
-    d.propietario = this;
-    d.titulo = titulo;
-    d.filtro = filtro;
-    d.indiceFiltro = 1;
-    d.nombreFichero = nombre;
-    return guardar ? GuardarFicheroDialogo() : AbrirFicheroDialogo();
+    PrepararDialogo(this, filtro, titulo, nombre, tipo);
+    return guardar ? PedirFicheroGuardar(contexto_.idioma, QStringLiteral(".txt"), ModoExtension::Cambiar)
+                   : AbrirFicheroDialogo();
 }
 
 frmHistoricoSorteos::frmHistoricoSorteos(Contexto contexto, QWidget* padre)
@@ -497,12 +497,11 @@ void frmHistoricoSorteos::MarcarEnPrincipal(bool masFrecuentes)
 void frmHistoricoSorteos::GuardarPorcentajes()
 {
     if (estadistica_.sorteos == 0) return;
-    QString ruta = PedirFichero(true, T(u"Guardar Porcentajes", u"Save Percentages"),
+    const QString ruta = PedirFichero(true, T(u"Guardar Porcentajes", u"Save Percentages"),
                                 T(u"Ficheros de porcentajes (*.TXT)|*.TXT|Todos los archivos (*.*)|*.*|",
                                   u"File of Percentages (*.TXT)|*.TXT|Todos los archivos (*.*)|*.*|"),
-                                QStringLiteral("porcentajes_historico.txt"));
+                                TipoFichero::Filtros, QStringLiteral("porcentajes_historico.txt"));
     if (ruta.isEmpty()) return;
-    ruta = AjustarExtension(ruta, QStringLiteral(".txt"));
     std::array<int, 51> valores = ValoracionesPorFrecuencia(estadistica_);
     if (chkSoloMarcados_->isChecked() && chkSoloMarcados_->isEnabled()) {
         std::array<bool, 51> marcado{};
@@ -514,6 +513,8 @@ void frmHistoricoSorteos::GuardarPorcentajes()
     QString error;
     if (!GuardarFicheroSeguro(ruta, TextoPorcentajes(valores), &error))
         CajaMensaje::Error(this, Mensaje(90, contexto_.idioma) + QStringLiteral(" (") + error + u')');
+    else
+        AvisarGuardado(this, contexto_.idioma, ruta);
 }
 
 // --- Loading and adding draws ------------------------------------------------------------
@@ -522,7 +523,8 @@ void frmHistoricoSorteos::CargarFicheroSorteos()
 {
     const QString ruta = PedirFichero(false, T(u"Abrir Fichero de Sorteos", u"Open File of Draws"),
                                       T(u"Ficheros de sorteos (*.CSV)|*.CSV|Ficheros de texto (*.TXT)|*.TXT|Todos los archivos (*.*)|*.*|",
-                                        u"Files of draws (*.CSV)|*.CSV|Text files (*.TXT)|*.TXT|Todos los archivos (*.*)|*.*|"));
+                                        u"Files of draws (*.CSV)|*.CSV|Text files (*.TXT)|*.TXT|Todos los archivos (*.*)|*.*|"),
+                                      TipoFichero::Sorteos);
     if (ruta.isEmpty()) return;
     const LecturaSorteos lectura = LeerSorteos(ruta, contexto_.idioma);
     if (!lectura.Correcta()) {
@@ -615,7 +617,8 @@ void frmHistoricoSorteos::ElegirFicheroApuestas()
 {
     const QString ruta = PedirFichero(false, T(u"Abrir Fichero", u"Open File"),
                                       T(u"Ficheros de Apuestas (*.TXT)|*.TXT|Ficheros de Apuestas (*.ASC)|*.ASC|Todos los archivos (*.*)|*.*|",
-                                        u"Tickets Files (*.TXT)|*.TXT|Tickets Files (*.ASC)|*.ASC|Todos los archivos (*.*)|*.*|"));
+                                        u"Tickets Files (*.TXT)|*.TXT|Tickets Files (*.ASC)|*.ASC|Todos los archivos (*.*)|*.*|"),
+                                      TipoFichero::Apuestas);
     if (ruta.isEmpty()) return;
     rutaApuestas_ = ruta;
     txtFicheroASCII_->setText(NombreDeRuta(ruta));

@@ -18,6 +18,7 @@
 #include <optional>
 #include <vector>
 
+#include "nucleo/ficheros/CarpetasRecientes.h"
 #include "motor/MatrizBytes.h"
 #include "motor/comprobacion/HistoricoSorteos.h"
 
@@ -88,8 +89,10 @@ protected:
 private:
     QString T(const char16_t* es, const char16_t* en) const;
     QString TextoOrigenFinales(int32_t apuestas) const;
-    // The shared open (guardar false) or save dialog; the chosen path or empty.
-    QString PedirFichero(bool guardar, const QString& titulo, const QString& filtro, const QString& nombre = {});
+    // The shared open (guardar false) or save dialog, starting in the folder last used for
+    // `tipo`; the chosen path or empty. A save gives the name ".txt" and asks before replacing.
+    QString PedirFichero(bool guardar, const QString& titulo, const QString& filtro, TipoFichero tipo,
+                         const QString& nombre = {});
     QWidget* ConstruirComprobar();
     QWidget* ConstruirFrecuencias();
     void CargarHistorico();

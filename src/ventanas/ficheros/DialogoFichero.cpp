@@ -3,10 +3,13 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QUrl>
 
 #include <algorithm>
 
 #include "nucleo/Mensaje.h"
+#include "nucleo/ficheros/RutasFichero.h"
+#include "ventanas/comun/AbrirSistema.h"
 #include "ventanas/comun/CajaMensaje.h"
 
 namespace {
@@ -31,26 +34,34 @@ QString SinPatrones(const QString& descripcion)
 // Cleans what a dialog returned: blanks and anything after a NUL go.
 QString Limpiar(const QString& ruta) { return CortarEnNulo(ruta).trimmed(); }
 
+// The folder a dialog starts in: the record's, else the one last used for its kind.
+QString CarpetaInicial(const RegistroDialogoFichero& r)
+{
+    return r.carpetaInicial.isEmpty() ? CarpetaRecordada(r.tipo) : r.carpetaInicial;
+}
+
 QString Mostrar(bool guardar)
 {
     RegistroDialogoFichero& r = DialogoFichero();
     const QStringList filtros = FiltrosQt(r.filtro);
+    const QString carpeta = CarpetaInicial(r);
     RespuestaDialogo respuesta;
     if (const ManejadorDialogo& manejador = ManejadorActual()) {
-        respuesta = manejador(PeticionDialogo{guardar, r, filtros});
+        respuesta = manejador(PeticionDialogo{guardar, r, filtros, carpeta});
     } else {
         const int indice = std::clamp(r.indiceFiltro, 1, std::max<int>(1, static_cast<int>(filtros.size())));
         QString elegido = filtros.value(indice - 1);
         const QString filtroQt = filtros.join(QStringLiteral(";;"));
         if (guardar) {
             QString inicial = r.nombreFichero.trimmed();
-            if (!r.carpetaInicial.isEmpty() && !inicial.isEmpty()) inicial = r.carpetaInicial + QLatin1Char('/') + inicial;
+            if (!carpeta.isEmpty() && QFileInfo(inicial).isRelative())
+                inicial = inicial.isEmpty() ? carpeta : carpeta + QLatin1Char('/') + inicial;
             respuesta.ruta = QFileDialog::getSaveFileName(r.propietario, r.titulo, inicial, filtroQt, &elegido);
         } else if (r.variosFicheros) {
-            respuesta.ruta = QFileDialog::getOpenFileNames(r.propietario, r.titulo, r.carpetaInicial, filtroQt, &elegido)
+            respuesta.ruta = QFileDialog::getOpenFileNames(r.propietario, r.titulo, carpeta, filtroQt, &elegido)
                                  .join(QLatin1Char(';'));
         } else {
-            respuesta.ruta = QFileDialog::getOpenFileName(r.propietario, r.titulo, r.carpetaInicial, filtroQt, &elegido);
+            respuesta.ruta = QFileDialog::getOpenFileName(r.propietario, r.titulo, carpeta, filtroQt, &elegido);
         }
         respuesta.indiceFiltro = static_cast<int>(filtros.indexOf(elegido)) + 1;
     }
@@ -64,6 +75,7 @@ QString Mostrar(bool guardar)
     if (respuesta.indiceFiltro >= 1) r.indiceFiltro = respuesta.indiceFiltro;
     r.nombreFichero = respuesta.ruta;
     r.tituloFichero = r.variosFicheros && !guardar ? QString() : QFileInfo(respuesta.ruta).fileName();
+    RecordarCarpeta(r.tipo, respuesta.ruta.section(QLatin1Char(';'), 0, 0));
     return respuesta.ruta;
 }
 
@@ -79,11 +91,37 @@ QString AbrirFicheroDialogo() { return Mostrar(false); }
 
 QString GuardarFicheroDialogo() { return Mostrar(true); }
 
-bool ConfirmarReemplazo(QWidget* padre, const QString& elegida, const QString& final, int idioma)
+QString PedirFicheroGuardar(int idioma, const QString& extension, ModoExtension modo)
 {
-    if (final == elegida || !QFileInfo::exists(final)) return true;
-    return CajaMensaje::Pregunta(padre, Mensaje(29, idioma) + QStringLiteral(" (") + QDir::toNativeSeparators(final) +
-                                            QLatin1Char(')'));
+    const QString elegida = GuardarFicheroDialogo();
+    if (elegida.isEmpty()) return {};
+    QString final = elegida;
+    if (modo == ModoExtension::Cambiar) final = AjustarExtension(elegida, extension);
+    else if (!NombreDeRuta(elegida).contains(QLatin1Char('.'))) final = elegida + extension;
+    // The dialog asked about the file it returned, not about the one the extension gives.
+    if (final == elegida || !(QFileInfo::exists(final) || QFileInfo(final).isSymLink())) return final;
+    const QString pregunta = Mensaje(29, idioma) + QStringLiteral(" (") + QDir::toNativeSeparators(final) + QLatin1Char(')');
+    return CajaMensaje::Pregunta(DialogoFichero().propietario, pregunta) ? final : QString();
+}
+
+QString TextoGuardado(int idioma, const QString& ruta)
+{
+    return (idioma == 1 ? QStringLiteral("Fichero guardado en:") : QStringLiteral("File saved to:")) + QLatin1Char('\n') +
+           QDir::toNativeSeparators(QFileInfo(ruta).absoluteFilePath());
+}
+
+void AvisarGuardado(QWidget* padre, int idioma, const QString& ruta)
+{
+    CajaMensaje::Informacion(padre, TextoGuardado(idioma, ruta));
+}
+
+void AvisarPDF(QWidget* padre, int idioma, const QString& ruta)
+{
+    const QString pregunta = TextoGuardado(idioma, ruta) + QStringLiteral("\n\n") +
+                             (idioma == 1 ? QStringLiteral("¿ DESEA ABRIRLO AHORA ?") : QStringLiteral("DO YOU WANT TO OPEN IT NOW ?"));
+    if (!CajaMensaje::Pregunta(padre, pregunta)) return;
+    if (!AbrirSistema::Abrir(QUrl::fromLocalFile(QFileInfo(ruta).absoluteFilePath())))
+        CajaMensaje::Error(padre, Mensaje(30, idioma) + QStringLiteral(" (") + QDir::toNativeSeparators(ruta) + QLatin1Char(')'));
 }
 
 QString CortarEnNulo(const QString& texto)
@@ -126,9 +164,11 @@ QString FiltroApuestas(int idioma)
                : QStringLiteral("Files (*.TXT)|*.TXT|Files (*.ASC)|*.ASC|All Files (*.*)|*.*|");
 }
 
-void PrepararDialogo(QWidget* propietario, const QString& filtro, const QString& titulo, const QString& nombre)
+void PrepararDialogo(QWidget* propietario, const QString& filtro, const QString& titulo, const QString& nombre,
+                     TipoFichero tipo)
 {
     RegistroDialogoFichero& r = DialogoFichero();
+    r.tipo = tipo;
     r.propietario = propietario;
     r.filtro = filtro;
     r.indiceFiltro = 1;

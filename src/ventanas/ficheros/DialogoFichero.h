@@ -15,6 +15,8 @@
 
 #include <functional>
 
+#include "nucleo/ficheros/CarpetasRecientes.h"
+
 class QWidget;
 
 struct RegistroDialogoFichero {
@@ -23,7 +25,8 @@ struct RegistroDialogoFichero {
     int indiceFiltro = 1;             // in: the pair selected at start (from 1); out: the pair chosen
     QString nombreFichero;            // in (save only): the proposed name; out: the chosen path
     QString tituloFichero;            // out: the chosen file's name without its folder
-    QString carpetaInicial;           // empty: the system's default
+    QString carpetaInicial;           // empty: the folder last used for `tipo` (or the system's default)
+    TipoFichero tipo = TipoFichero::Ninguno;   // the kind of file, whose folder is remembered
     QString extensionPorDefecto;      // empty
     QString titulo;                   // the dialog's title
     bool variosFicheros = false;      // the open dialog returns several files joined by ";"
@@ -39,20 +42,38 @@ QString AbrirFicheroDialogo();
 // Shows the save dialog (it asks before replacing a file); the chosen path or an empty text.
 QString GuardarFicheroDialogo();
 
-// The save dialog asked before replacing the file it returned (`elegida`), not
-// the one its caller writes when it adds an extension (`final`). When `final`
-// is another file that already exists, this asks message 29 ("EL FICHERO YA
-// EXISTE, ¿ DESEA SOBREESCRIBIRLO ?" and the path) with Yes and No; true when
-// the save may go on.
-bool ConfirmarReemplazo(QWidget* padre, const QString& elegida, const QString& final, int idioma);
+// How a save gives the chosen name its extension.
+enum class ModoExtension {
+    SiFalta,   // added when the name has no extension ("foo" -> "foo.txt"; "foo.asc" stays)
+    Cambiar,   // also replaces a short one ("foo.txt" -> "foo.xml"), as AjustarExtension does
+};
+
+// Every save of the program asks its file here: the save dialog as the record
+// holds it, then the extension. The dialog asked before replacing the file it
+// returned; when the extension makes it another file that already exists, this
+// asks message 29 ("EL FICHERO YA EXISTE, ¿ DESEA SOBREESCRIBIRLO ?" and the
+// path) with Yes and No, over the record's owner. The path to write, or empty
+// when the user cancelled or answered No.
+QString PedirFicheroGuardar(int idioma, const QString& extension, ModoExtension modo = ModoExtension::SiFalta);
+
+// What a window says once a save has written its file: "Fichero guardado en:" /
+// "File saved to:" and the full path.
+QString TextoGuardado(int idioma, const QString& ruta);
+// The same in an information box over `padre`.
+void AvisarGuardado(QWidget* padre, int idioma, const QString& ruta);
+// After a print to PDF: where the file went, and a question whether to open it
+// now; Yes opens it with the system's viewer (message 30 when that fails).
+void AvisarPDF(QWidget* padre, int idioma, const QString& ruta);
 
 // The filter list of bet files ("Ficheros de Apuestas (*.TXT)|*.TXT|..." or
 // its English form), as every window that opens or saves bets offers it.
 QString FiltroApuestas(int idioma);
 
-// Fills the record for one call: owner, filter list (index 1), title and the
-// proposed name (save only); one file at a time.
-void PrepararDialogo(QWidget* propietario, const QString& filtro, const QString& titulo, const QString& nombre = {});
+// Fills the record for one call: owner, filter list (index 1), title, the
+// proposed name (save only) and the kind of file (the dialog starts in the
+// folder last used for that kind); one file at a time.
+void PrepararDialogo(QWidget* propietario, const QString& filtro, const QString& titulo, const QString& nombre = {},
+                     TipoFichero tipo = TipoFichero::Ninguno);
 
 // The text before its first NUL, or the whole text when it holds none.
 QString CortarEnNulo(const QString& texto);
@@ -69,6 +90,7 @@ struct PeticionDialogo {
     bool guardar = false;
     RegistroDialogoFichero registro;   // the record as the caller left it
     QStringList filtrosQt;             // what the real dialog would offer
+    QString carpeta;                   // the folder the dialog starts in (empty: the system's choice)
 };
 // The path the user "chooses" (empty: cancel) and the filter pair chosen (from 1).
 struct RespuestaDialogo {

@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QPalette>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScreen>
@@ -105,6 +107,24 @@ void frmFiltroBase::done(int resultado)
 
 bool frmFiltroBase::eventFilter(QObject* objeto, QEvent* evento)
 {
+    // A click, Enter or the space bar on a locked count box opens its picker.
+    const auto enlace = std::find_if(cajasConBoton_.begin(), cajasConBoton_.end(),
+                                     [objeto](const auto& par) { return par.first == objeto; });
+    if (enlace != cajasConBoton_.end()) {
+        QAbstractButton* boton = enlace->second;
+        if (evento->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton &&
+            enlace->first->rect().contains(static_cast<QMouseEvent*>(evento)->position().toPoint())) {
+            if (boton->isEnabled()) boton->click();
+            return true;
+        }
+        if (evento->type() == QEvent::KeyPress) {
+            const int tecla = static_cast<QKeyEvent*>(evento)->key();
+            if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter || tecla == Qt::Key_Space) {
+                if (boton->isEnabled()) boton->click();
+                return true;
+            }
+        }
+    }
     // Runs before the key filter of the box: every typed key ticks the
     // filter, whether the key filter then keeps it or drops it.
     if (evento->type() == QEvent::KeyPress) {
@@ -244,9 +264,23 @@ QLineEdit* frmFiltroBase::CajaAciertos(const QString& nombre)
     auto* caja = new QLineEdit(this);
     caja->setObjectName(nombre);
     caja->setReadOnly(true);
-    caja->setFocusPolicy(Qt::NoFocus);
+    // Drawn as the platform draws what cannot be typed into: the window's
+    // colour behind the text instead of the base colour of an entry.
+    QPalette paleta = caja->palette();
+    for (QPalette::ColorGroup grupo : {QPalette::Active, QPalette::Inactive})
+        paleta.setColor(grupo, QPalette::Base, paleta.color(grupo, QPalette::Window));
+    caja->setPalette(paleta);
     caja->setFixedWidth(caja->fontMetrics().horizontalAdvance(QStringLiteral("0,1,2,3,4,5")) + 16);
     return caja;
+}
+
+void frmFiltroBase::AbrirDesdeCaja(QLineEdit* caja, QAbstractButton* boton)
+{
+    caja->setFocusPolicy(Qt::StrongFocus);
+    caja->setCursor(Qt::PointingHandCursor);
+    caja->setToolTip(T(u"Pulse aquí o en el botón para elegir los aciertos", u"Click here or on the button to choose the hits"));
+    cajasConBoton_.emplace_back(caja, boton);
+    caja->installEventFilter(this);
 }
 
 void frmFiltroBase::EditarAciertos(FlagsAciertos& flags, QLineEdit* caja, int minimo, int maximo)
@@ -267,6 +301,7 @@ frmFiltroBase::FilaAciertos frmFiltroBase::CrearFilaAciertos(const QString& nomb
                                                            int maximo)
 {
     FilaAciertos fila{Etiqueta(nombreEtiqueta, texto), CajaAciertos(nombreCaja), Boton(nombreBoton, textoBoton)};
+    AbrirDesdeCaja(fila.caja, fila.boton);
     if (textoBoton.size() <= 2) fila.boton->setFixedWidth(fila.boton->fontMetrics().horizontalAdvance(QStringLiteral("MM")) + 16);
     connect(fila.boton, &QPushButton::clicked, this,
             [this, caja = fila.caja, flags = std::move(flags), minimo, maximo] { EditarAciertos(flags(), caja, minimo, maximo); });
@@ -347,14 +382,15 @@ QString frmFiltroBase::AyudaLimpiar() const
 
 QString frmFiltroBase::PedirFicheroAbrir(const QString& titulo, const QString& filtro)
 {
-    PrepararDialogo(this, filtro, titulo);
+    PrepararDialogo(this, filtro, titulo, {}, TipoFichero::Filtros);
     return AbrirFicheroDialogo();
 }
 
-QString frmFiltroBase::PedirFicheroGuardar(const QString& titulo, const QString& filtro, const QString& nombrePropuesto)
+QString frmFiltroBase::PedirFicheroGuardar(const QString& titulo, const QString& filtro, const QString& nombrePropuesto,
+                                           const QString& extension)
 {
-    PrepararDialogo(this, filtro, titulo, nombrePropuesto);
-    return GuardarFicheroDialogo();
+    PrepararDialogo(this, filtro, titulo, nombrePropuesto, TipoFichero::Filtros);
+    return ::PedirFicheroGuardar(idioma_, extension, ModoExtension::Cambiar);
 }
 
 void frmFiltroBase::Terminar(QLayout* contenido)

@@ -15,6 +15,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "motor/filtros/ConfiguracionFiltros.h"
@@ -107,8 +108,11 @@ protected:
     // A digits-only box of at most `digitos` digits; with `marcaAlTeclear`
     // every typed key, kept or refused, ticks the filter.
     QLineEdit* CajaNumerica(const QString& nombre, int digitos, bool marcaAlTeclear);
-    // The locked box of a hit-count list ("0,2,3").
+    // The locked box of a hit-count list ("0,2,3"), drawn read-only.
     QLineEdit* CajaAciertos(const QString& nombre);
+    // A click, Enter or the space bar on `caja` clicks `boton` (the button that
+    // edits its list), so that the box itself leads to its picker.
+    void AbrirDesdeCaja(QLineEdit* caja, QAbstractButton* boton);
 
     // Edits a set of accepted counts with the picker (counts minimo..maximo
     // may be chosen): the flags go to the exchange vector, the picker is shown
@@ -151,9 +155,12 @@ protected:
 
     // The shared file dialogs (ventanas/ficheros/DialogoFichero.h), owned by this window,
     // for filters 11 and 12 (a filter list in the form
-    // "Description (*.EXT)|*.EXT|..."); empty when cancelled.
+    // "Description (*.EXT)|*.EXT|..."); empty when cancelled. Both start in the folder
+    // last used for filter files. The save gives the name `extension` (replacing a
+    // short one) and asks before replacing a file that the dialog did not ask about.
     QString PedirFicheroAbrir(const QString& titulo, const QString& filtro);
-    QString PedirFicheroGuardar(const QString& titulo, const QString& filtro, const QString& nombrePropuesto);
+    QString PedirFicheroGuardar(const QString& titulo, const QString& filtro, const QString& nombrePropuesto,
+                                const QString& extension);
 
     ConfiguracionFiltros& config_;
 
@@ -165,6 +172,7 @@ private:
     bool filtroMarcado_;
     bool cargado_ = false;
     std::vector<QLineEdit*> cajasQueMarcan_;
+    std::vector<std::pair<QLineEdit*, QAbstractButton*>> cajasConBoton_;   // count boxes and their buttons
     std::array<QCheckBox*, 7> chkFigura_{};
 };
 

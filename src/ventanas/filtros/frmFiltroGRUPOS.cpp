@@ -40,6 +40,7 @@ frmFiltroGRUPOS::frmFiltroGRUPOS(ConfiguracionFiltros& config, int idioma, Conte
         QLineEdit* caja = CajaAciertos(QStringLiteral("txtAciertos_%1").arg(i));
         txtAciertos_[static_cast<std::size_t>(i)] = caja;
         QPushButton* modificar = Boton(QStringLiteral("cmdModificar_%1").arg(i), T(u"Modificar", u"Modify"));
+        AbrirDesdeCaja(caja, modificar);
         auto* aciertos = new QHBoxLayout;
         aciertos->addWidget(caja);
         aciertos->addWidget(modificar);

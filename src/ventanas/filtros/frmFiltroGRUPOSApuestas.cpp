@@ -397,13 +397,12 @@ void frmFiltroGRUPOSApuestas::GuardarColumnasXML()
         return;
     }
     const int g = Grupo();
-    const QString elegida = PedirFicheroGuardar(T(u"Guardar Grupo ", u"Save Group ") + QString::number(g) +
-                                                    T(u" en formato XML", u" in format XML"),
-                                                T(kFiltroXmlEs, kFiltroXmlEn),
-                                                T(u"Grupo", u"Group") + QString::number(g) + QStringLiteral(".xml"));
-    if (elegida.isEmpty()) return;
-    const QString ruta = AjustarExtension(elegida, QStringLiteral(".xml"));
-    if (!ConfirmarReemplazo(this, elegida, ruta, Idioma())) return;
+    const QString ruta = PedirFicheroGuardar(T(u"Guardar Grupo ", u"Save Group ") + QString::number(g) +
+                                                 T(u" en formato XML", u" in format XML"),
+                                             T(kFiltroXmlEs, kFiltroXmlEn),
+                                             T(u"Grupo", u"Group") + QString::number(g) + QStringLiteral(".xml"),
+                                             QStringLiteral(".xml"));
+    if (ruta.isEmpty()) return;
 
     // The boxes of the group shown go into the record first, so that the file
     // keeps what the dialog shows (its name, minimum and maximum).
@@ -418,6 +417,8 @@ void frmFiltroGRUPOSApuestas::GuardarColumnasXML()
     QString error;
     if (!GuardarFicheroSeguro(ruta, EscribirColumnasXML(config_, datos), &error))
         Error(M(28) + QStringLiteral(" (") + error + u')');
+    else
+        AvisarGuardado(this, Idioma(), ruta);
 }
 
 void frmFiltroGRUPOSApuestas::AbrirColumnasXML()

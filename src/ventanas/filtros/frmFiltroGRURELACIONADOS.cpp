@@ -68,6 +68,7 @@ frmFiltroGRURELACIONADOS::frmFiltroGRURELACIONADOS(ConfiguracionFiltros& config,
         QLineEdit* caja = CajaAciertos(QStringLiteral("txtAciertos_%1").arg(c));
         txtAciertos_[static_cast<std::size_t>(c)] = caja;
         QPushButton* modificar = Boton(QStringLiteral("cmdModificar_%1").arg(c), T(u"Modificar", u"Modify"));
+        AbrirDesdeCaja(caja, modificar);
         connect(modificar, &QPushButton::clicked, this, [this, c] {
             EditarAciertos(config_.CondicionesAciertos[Fila(c)], txtAciertos_[static_cast<std::size_t>(c)]);
         });

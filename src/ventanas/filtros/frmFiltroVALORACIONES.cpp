@@ -349,15 +349,14 @@ void frmFiltroVALORACIONES::AbrirPorcentajes()
 
 void frmFiltroVALORACIONES::GuardarPorcentajes()
 {
-    const QString elegida = PedirFicheroGuardar(T(u"Guardar Porcentajes", u"Save Percentages"),
-                                                T(u"Ficheros de porcentajes (*.TXT)|*.TXT|Todos los archivos (*.*)|*.*|",
-                                                  u"File of Percentages (*.TXT)|*.TXT|Todos los archivos (*.*)|*.*|"),
-                                                QString());
-    if (elegida.isEmpty()) return;
-    const QString ruta = AjustarExtension(elegida, QStringLiteral(".txt"));
-    if (!ConfirmarReemplazo(this, elegida, ruta, Idioma())) return;
+    const QString ruta = PedirFicheroGuardar(T(u"Guardar Porcentajes", u"Save Percentages"),
+                                             T(u"Ficheros de porcentajes (*.TXT)|*.TXT|Todos los archivos (*.*)|*.*|",
+                                               u"File of Percentages (*.TXT)|*.TXT|Todos los archivos (*.*)|*.*|"),
+                                             QString(), QStringLiteral(".txt"));
+    if (ruta.isEmpty()) return;
     std::array<int, 51> valores{};
     for (int n = 1; n <= 50; ++n) valores[static_cast<std::size_t>(n)] = Valor(n);
     QString error;
     if (!GuardarFicheroSeguro(ruta, TextoPorcentajes(valores), &error)) Error(M(90) + QStringLiteral(" (") + error + u')');
+    else AvisarGuardado(this, Idioma(), ruta);
 }

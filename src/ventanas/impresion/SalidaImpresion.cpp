@@ -32,18 +32,15 @@ ResultadoSalida Imprimir(QWidget* padre, const QComboBox* lista, int idioma, QPa
                          const QString& nombreDocumento, const PintorPaginado& pintar, QString* error)
 {
     if (EsEntradaPDF(lista)) {
-        RegistroDialogoFichero& r = DialogoFichero();
-        r.propietario = padre;
-        r.filtro = idioma == 1 ? QStringLiteral("Documento PDF (*.pdf)|*.pdf|") : QStringLiteral("PDF document (*.pdf)|*.pdf|");
-        r.indiceFiltro = 1;
-        r.nombreFichero = nombreDocumento + QStringLiteral(".pdf");
-        r.titulo = idioma == 1 ? QStringLiteral("Imprimir en PDF") : QStringLiteral("Print to PDF");
-        r.variosFicheros = false;
-        QString ruta = GuardarFicheroDialogo();
+        PrepararDialogo(padre,
+                        idioma == 1 ? QStringLiteral("Documento PDF (*.pdf)|*.pdf|") : QStringLiteral("PDF document (*.pdf)|*.pdf|"),
+                        idioma == 1 ? QStringLiteral("Imprimir en PDF") : QStringLiteral("Print to PDF"),
+                        nombreDocumento + QStringLiteral(".pdf"), TipoFichero::PDF);
+        const QString ruta = PedirFicheroGuardar(idioma, QStringLiteral(".pdf"));
         if (ruta.isEmpty()) return ResultadoSalida::Cancelado;
-        if (!NombreDeRuta(ruta).contains(QLatin1Char('.'))) ruta += QStringLiteral(".pdf");
-        return EscribirPDF(ruta, orientacion == QPageLayout::Landscape, pintar, error) ? ResultadoSalida::Impreso
-                                                                                        : ResultadoSalida::Fallo;
+        if (!EscribirPDF(ruta, orientacion == QPageLayout::Landscape, pintar, error)) return ResultadoSalida::Fallo;
+        AvisarPDF(padre, idioma, ruta);
+        return ResultadoSalida::Impreso;
     }
 
     // A printer that has gone since the list was filled leaves the system's default in place.

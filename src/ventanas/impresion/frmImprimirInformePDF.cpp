@@ -264,6 +264,7 @@ void frmImprimirInformePDF::AbrirImagen()
     r.indiceFiltro = 1;
     r.titulo = Texto(idioma_, u"Abrir Imagen", u"Open Image");
     r.variosFicheros = false;
+    r.tipo = TipoFichero::Imagenes;
     QString ruta = AbrirFicheroDialogo();
     if (ruta.isEmpty()) return;
     ruta.replace(QStringLiteral("\\\\"), QStringLiteral("\\"));

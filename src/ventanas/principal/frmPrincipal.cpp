@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QStatusBar>
 #include <QVBoxLayout>
 
 #include <numeric>
@@ -54,6 +55,8 @@ frmPrincipal::frmPrincipal(EstadoTrabajo& estado, ConfiguracionFiltros& config, 
     central_->setObjectName(QStringLiteral("picFondo"));
     setCentralWidget(central_);
     ConstruirMenus();
+    // Where a save says which file it wrote.
+    statusBar()->setObjectName(QStringLiteral("barraEstado"));
 
     auto* izquierda = new QVBoxLayout;
     izquierda->addWidget(ConstruirNumeros());
@@ -152,15 +155,24 @@ void frmPrincipal::Conectar()
     connect(boton("imgGarantias"), &QAbstractButton::clicked, this, &frmPrincipal::AbrirGarantias);
     connect(accion("menuGarantiasYPremios"), &QAction::triggered, this, &frmPrincipal::AbrirGarantias);
     // Utilities that work on bets of their own: each opens its window modally.
-    connect(accion("menuAlgebra"), &QAction::triggered, this, [this] { frmAlgebra(estado_.Idioma, this).exec(); });
+    connect(accion("menuAlgebra"), &QAction::triggered, this, [this] {
+        frmAlgebra ventana(estado_.Idioma, this);
+        ventana.EstablecerPrecio(estado_.PrecioApuesta);
+        ventana.exec();
+    });
     auto sistemasPropios = [this] {
         frmSistemasPropios ventana(estado_.Idioma, this);
+        ventana.EstablecerPrecio(estado_.PrecioApuesta);
         ventana.EstablecerEstado(&estado_);
         ventana.exec();
     };
     connect(accion("menuSistemasPropios"), &QAction::triggered, this, sistemasPropios);
     connect(boton("imgSistemasPropios"), &QAbstractButton::clicked, this, sistemasPropios);
-    connect(accion("menuTratarEstrellas"), &QAction::triggered, this, [this] { frmTratarEstrellas(estado_.Idioma, this).exec(); });
+    connect(accion("menuTratarEstrellas"), &QAction::triggered, this, [this] {
+        frmTratarEstrellas ventana(estado_.Idioma, this);
+        ventana.EstablecerPrecio(estado_.PrecioApuesta);
+        ventana.exec();
+    });
 
     connect(trabajo_, &TrabajoLargo::progreso, this, &frmPrincipal::AlProgresar);
     connect(trabajo_, &TrabajoLargo::terminado, this, &frmPrincipal::AlTerminarCalculo);

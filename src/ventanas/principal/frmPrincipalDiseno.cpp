@@ -457,6 +457,11 @@ QWidget* frmPrincipal::ConstruirApuestas()
     QFont negrita = lblPrecioTotal_->font();
     negrita.setBold(true);
     lblPrecioTotal_->setFont(negrita);
+    // Room for the dearest total from the start (every bet at the highest
+    // price): the window keeps its width whatever the counts, instead of
+    // widening with them and never narrowing.
+    lblPrecioTotal_->setMinimumWidth(lblPrecioTotal_->fontMetrics().horizontalAdvance(
+                                         QStringLiteral("0.000.000.000,00 Euros")) + 4);
     rejilla->addWidget(lblPrecioTotal_, 3, 5);
     columna->addLayout(rejilla);
 

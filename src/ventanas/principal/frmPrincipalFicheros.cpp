@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QTimer>
 
 #include "motor/EstadoTrabajo.h"
@@ -170,7 +171,8 @@ void frmPrincipal::AbrirBase()
 {
     const int idioma = estado_.Idioma;
     if (!estado_.BaseGuardada && !CajaMensaje::Pregunta(this, Mensaje(10, idioma))) return;
-    PrepararDialogo(this, FiltroBase(idioma), T(idioma, u"Abrir una BASE de TORVESAPLUS en XML", u"Open XML file"));
+    PrepararDialogo(this, FiltroBase(idioma), T(idioma, u"Abrir una BASE de TORVESAPLUS en XML", u"Open XML file"), {},
+                    TipoFichero::Bases);
     const QString ruta = AbrirFicheroDialogo();
     if (ruta.isEmpty()) return;
 
@@ -194,11 +196,9 @@ void frmPrincipal::GuardarBase()
     auto* base = findChild<QLineEdit*>(QStringLiteral("txtFicheroBASE"));
     const QString propuesto = base->text().isEmpty() ? QString::fromLatin1(kBaseSinGuardar) : base->text();
     PrepararDialogo(this, FiltroBase(idioma), T(idioma, u"Guardar una BASE de TORVESAPLUS en XML", u"Save XML file"),
-                    propuesto);
-    const QString elegida = GuardarFicheroDialogo();
-    if (elegida.isEmpty()) return;
-    const QString ruta = AjustarExtension(elegida, QStringLiteral(".xml"));
-    if (!ConfirmarReemplazo(this, elegida, ruta, idioma)) return;
+                    propuesto, TipoFichero::Bases);
+    const QString ruta = PedirFicheroGuardar(idioma, QStringLiteral(".xml"), ModoExtension::Cambiar);
+    if (ruta.isEmpty()) return;
 
     DatosBase d = LeerDatosBase();
     SellarBase(d, QDateTime::currentDateTime());
@@ -210,6 +210,7 @@ void frmPrincipal::GuardarBase()
     base->setText(NombreDeRuta(ruta));
     base->setToolTip(ruta);
     estado_.BaseGuardada = true;
+    statusBar()->showMessage(TextoGuardado(idioma, ruta).replace(QLatin1Char('\n'), QLatin1Char(' ')));
 }
 
 // --- Origin of the bets ----------------------------------------------------------
@@ -229,8 +230,8 @@ void frmPrincipal::MostrarOrigen(bool desdeFichero)
     for (QWidget* w : imgINIColumna_) w->setEnabled(cero);
     cboTipoReduccionEstrellas_->setEnabled(cero);
     cboTipoReduccionEstrellas_->setCurrentIndex(cero ? 0 : 3);
-    findChild<QWidget*>(QStringLiteral("lblTitDesdeCero"))->setEnabled(cero);
-    findChild<QWidget*>(QStringLiteral("lblTitDesdeFichero"))->setEnabled(desdeFichero);
+    // Both captions stay enabled: either mode can be chosen at any time, and a
+    // greyed caption would read as a choice that is not there.
 }
 
 void frmPrincipal::CambiarOrigen(int indice)
@@ -238,7 +239,17 @@ void frmPrincipal::CambiarOrigen(int indice)
     const bool desdeFichero = indice == 1;
     if (desdeFichero == ficheros_->desdeFichero) return;
     auto* ascii = findChild<QLineEdit*>(QStringLiteral("txtFicheroASCII"));
-    if (!ascii->text().isEmpty() && !CajaMensaje::Pregunta(this, Mensaje(16, estado_.Idioma))) {
+    // Whatever the switch clears is asked about first: an imported file, or
+    // the marks and the final bets of the combination.
+    const bool marcas = ContarNumerosMarcados() > 0 || ContarEstrellasMarcadas() > 0;
+    const bool finales = LeerCuenta(txtApuestasReducidas_->text()) > 0;
+    QString pregunta;
+    if (!ascii->text().isEmpty()) pregunta = Mensaje(16, estado_.Idioma);
+    else if (marcas || finales)
+        pregunta = T(estado_.Idioma,
+                     u"HAY NÚMEROS MARCADOS O APUESTAS FINALES Y SE BORRARAN, ¿ DESEA CONTINUAR DE TODAS FORMAS ?",
+                     u"THE MARKED NUMBERS AND THE FINAL TICKETS WILL BE CLEARED, DO YOU WANT TO CONTINUE ?");
+    if (!pregunta.isEmpty() && !CajaMensaje::Pregunta(this, pregunta)) {
         optBase_[ficheros_->desdeFichero ? 1 : 0]->setChecked(true);
         return;
     }
@@ -258,7 +269,7 @@ void frmPrincipal::ImportarDesdeFichero()
 {
     if (calculando_ || trabajo_->EnMarcha() || trabajoImportacion_->EnMarcha()) return;
     const int idioma = estado_.Idioma;
-    PrepararDialogo(this, FiltroApuestas(idioma), T(idioma, u"Abrir Fichero", u"Open File"));
+    PrepararDialogo(this, FiltroApuestas(idioma), T(idioma, u"Abrir Fichero", u"Open File"), {}, TipoFichero::Apuestas);
     const QString ruta = AbrirFicheroDialogo();
     if (ruta.isEmpty()) return;
 
@@ -399,16 +410,16 @@ void frmPrincipal::GuardarApuestasASCII()
     }
     frmOpcionesGuardar opciones(idioma, this);
     opciones.exec();
-    PrepararDialogo(this, FiltroApuestas(idioma), T(idioma, u"Guardar las apuestas en Modo ASCII", u"Save tickets ASCII mode"));
-    const QString elegida = GuardarFicheroDialogo();
-    if (elegida.isEmpty()) return;
-    QString ruta = elegida;
-    if (!NombreDeRuta(ruta).contains(QLatin1Char('.'))) ruta += QStringLiteral(".txt");
-    if (!ConfirmarReemplazo(this, elegida, ruta, idioma)) return;
+    PrepararDialogo(this, FiltroApuestas(idioma), T(idioma, u"Guardar las apuestas en Modo ASCII", u"Save tickets ASCII mode"),
+                    {}, TipoFichero::Apuestas);
+    const QString ruta = PedirFicheroGuardar(idioma, QStringLiteral(".txt"));
+    if (ruta.isEmpty()) return;
     QString error;
     if (!::GuardarApuestasASCII(ruta, estado_.ApuestasReducidas, frmOpcionesGuardar::FormatoNumerosASCII,
                                 frmOpcionesGuardar::SeparadorEstrellasASCII, &error))
         CajaMensaje::Error(this, ConDescripcion(Mensaje(7, idioma), error));
+    else
+        statusBar()->showMessage(TextoGuardado(idioma, ruta).replace(QLatin1Char('\n'), QLatin1Char(' ')));
 }
 
 void frmPrincipal::VerApuestas()

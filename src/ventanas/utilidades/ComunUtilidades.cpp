@@ -16,15 +16,12 @@
 #include "ventanas/comun/CajaMensaje.h"
 #include "ventanas/comun/Controles.h"
 #include "ventanas/comun/Formatos.h"
-#include "ventanas/comun/frmVisorInforme.h"
 #include "ventanas/ficheros/DialogoFichero.h"
 #include "ventanas/ficheros/frmOpcionesGuardar.h"
 
 namespace utilidades {
 
 namespace {
-
-constexpr std::size_t kMaxLineasVisor = 100000;
 
 QString ConDescripcion(const QString& mensaje, const QString& descripcion)
 {
@@ -102,39 +99,17 @@ bool GuardarApuestasDialogo(QWidget* ventana, int idioma, const MatrizBytes& apu
 {
     frmOpcionesGuardar opciones(idioma, ventana);
     opciones.exec();
-    PrepararDialogo(ventana, FiltroApuestas(idioma), titulo);
-    QString ruta = GuardarFicheroDialogo();
+    PrepararDialogo(ventana, FiltroApuestas(idioma), titulo, {}, TipoFichero::Apuestas);
+    const QString ruta = PedirFicheroGuardar(idioma, QStringLiteral(".txt"));
     if (ruta.isEmpty()) return false;
-    if (!NombreDeRuta(ruta).contains(QLatin1Char('.'))) ruta += QStringLiteral(".txt");
     QString error;
     if (!GuardarApuestasASCII(ruta, apuestas, frmOpcionesGuardar::FormatoNumerosASCII,
                               frmOpcionesGuardar::SeparadorEstrellasASCII, &error)) {
         CajaMensaje::Error(ventana, ConDescripcion(Mensaje(7, idioma), error));
         return false;
     }
+    AvisarGuardado(ventana, idioma, ruta);
     return true;
-}
-
-void VerApuestasVisor(QWidget* ventana, int idioma, const MatrizBytes& apuestas, const QString& nombre)
-{
-    const QString ruta = RutaInforme(nombre);
-    QString error;
-    if (!GuardarApuestasASCII(ruta, apuestas, frmOpcionesGuardar::FormatoNumerosASCII,
-                              frmOpcionesGuardar::SeparadorEstrellasASCII, &error)) {
-        CajaMensaje::Error(ventana, ConDescripcion(Mensaje(8, idioma), error));
-        return;
-    }
-    MatrizBytes parte(apuestas.Ancho());
-    const std::size_t mostradas = std::min(apuestas.Filas(), kMaxLineasVisor);
-    parte.Datos().assign(apuestas.Datos().begin(),
-                         apuestas.Datos().begin() + static_cast<std::ptrdiff_t>(mostradas * static_cast<std::size_t>(apuestas.Ancho())));
-    QString texto = QString::fromLatin1(TextoApuestas(parte, frmOpcionesGuardar::FormatoNumerosASCII,
-                                                      frmOpcionesGuardar::SeparadorEstrellasASCII));
-    if (mostradas < apuestas.Filas())
-        texto += T(idioma, u"... (%1 apuestas más en el fichero)", u"... (%1 more tickets in the file)")
-                     .arg(FormatoCuenta(static_cast<double>(apuestas.Filas() - mostradas)));
-    auto* visor = new frmVisorInforme(ruta, texto, idioma, ventana);
-    visor->show();
 }
 
 MatrizBytes ConEstrellasUnoYDos(const MatrizBytes& apuestas)

@@ -74,11 +74,6 @@ void MostrarContadores(int marcados, int idioma, QLabel* lblTipoCombinacion, QLa
 // when nothing was saved.
 bool GuardarApuestasDialogo(QWidget* ventana, int idioma, const MatrizBytes& apuestas, const QString& titulo);
 
-// Writes the bets to `nombre` in the program's folder (message 8 with the
-// failure when it fails) and shows the first 100,000 of them in the report
-// viewer, saying how many more the file holds.
-void VerApuestasVisor(QWidget* ventana, int idioma, const MatrizBytes& apuestas, const QString& nombre);
-
 // Rows of 5 numbers as rows of 7 with the stars 1 and 2.
 MatrizBytes ConEstrellasUnoYDos(const MatrizBytes& apuestas);
 

@@ -14,6 +14,7 @@
 #include "nucleo/ficheros/EscribirApuestas.h"
 #include "nucleo/ficheros/RutasFichero.h"
 #include "nucleo/informes/FicheroInforme.h"
+#include "nucleo/informes/ListadoApuestas.h"
 #include "ventanas/comun/CajaMensaje.h"
 #include "ventanas/comun/Controles.h"
 #include "ventanas/comun/Formatos.h"
@@ -161,7 +162,7 @@ constexpr std::size_t kMaxLineasVisor = 100000;
 
 QString PedirFicheroApuestas(QWidget* propietario, int idioma, const QString& titulo)
 {
-    PrepararDialogo(propietario, FiltroApuestas(idioma), titulo);
+    PrepararDialogo(propietario, FiltroApuestas(idioma), titulo, {}, TipoFichero::Apuestas);
     return AbrirFicheroDialogo();
 }
 
@@ -237,54 +238,58 @@ QString PedirRutaGuardado(QWidget* propietario, int idioma, const QString& titul
 {
     frmOpcionesGuardar opciones(idioma, propietario);
     opciones.exec();
-    PrepararDialogo(propietario, FiltroApuestas(idioma), titulo);
-    QString ruta = GuardarFicheroDialogo();
-    if (!ruta.isEmpty() && !NombreDeRuta(ruta).contains(QLatin1Char('.'))) ruta += QStringLiteral(".txt");
-    return ruta;
+    PrepararDialogo(propietario, FiltroApuestas(idioma), titulo, {}, TipoFichero::Apuestas);
+    return PedirFicheroGuardar(idioma, QStringLiteral(".txt"));
 }
 
-bool VerApuestasEnVisor(QWidget* padre, const QString& nombre, const MatrizBytes& apuestas, int idioma)
+bool VerApuestasEnVisor(QWidget* padre, const QString& nombre, const MatrizBytes& apuestas, int idioma, double precio)
 {
     const QString ruta = RutaInforme(nombre);
-    const int formato = frmOpcionesGuardar::FormatoNumerosASCII;
-    const int separador = frmOpcionesGuardar::SeparadorEstrellasASCII;
     QString error;
-    if (!GuardarApuestasASCII(ruta, apuestas, formato, separador, &error)) {
+    if (!GuardarApuestasASCII(ruta, apuestas, frmOpcionesGuardar::FormatoNumerosASCII,
+                              frmOpcionesGuardar::SeparadorEstrellasASCII, &error)) {
         CajaMensaje::Error(padre, ConDescripcion(Mensaje(8, idioma), error));
         return false;
     }
-    // The file holds every bet; the window shows the first lines and says how many more there are.
-    MatrizBytes parte(apuestas.Ancho());
-    const std::size_t mostradas = std::min(apuestas.Filas(), kMaxLineasVisor);
-    parte.Datos().assign(apuestas.Datos().begin(),
-                         apuestas.Datos().begin() + static_cast<std::ptrdiff_t>(mostradas * static_cast<std::size_t>(apuestas.Ancho())));
-    QString texto = QString::fromLatin1(TextoApuestas(parte, formato, separador));
-    if (mostradas < apuestas.Filas())
-        texto += T(idioma, u"... (%1 apuestas más en el fichero)", u"... (%1 more tickets in the file)")
-                     .arg(FormatoCuenta(static_cast<double>(apuestas.Filas() - mostradas)));
-    auto* visor = new frmVisorInforme(ruta, texto, idioma, padre);
+    // The file keeps the layout of the save options; the window shows the bets
+    // as the main window's viewer does, the first ones when there are many.
+    auto* visor = new frmVisorInforme(ruta, ListadoApuestas(apuestas, kMaxLineasVisor, precio, idioma), idioma, padre);
     visor->show();
     return true;
 }
 
-void MostrarFicheroEnVisor(QWidget* padre, const QString& ruta, int64_t total, int idioma)
+void MostrarFicheroEnVisor(QWidget* padre, const QString& ruta, int64_t total, int idioma, double precio)
 {
     QFile f(ruta);
     if (!f.open(QIODevice::ReadOnly)) {
         CajaMensaje::Error(padre, ConDescripcion(Mensaje(8, idioma), f.errorString()));
         return;
     }
+    // The file's first lines read back into bets; a line that is not a bet of
+    // ours (the file changed since) shows the file as it is.
     QByteArray texto;
+    MatrizBytes primeras(7);
+    bool legibles = true;
     std::size_t lineas = 0;
     while (lineas < kMaxLineasVisor && !f.atEnd()) {
-        texto += f.readLine();
+        const QByteArray linea = f.readLine(4096);
+        texto += linea;
         ++lineas;
+        uint8_t apuesta[7] = {};
+        int ancho = 0;
+        if (legibles && ApuestaDeLinea(linea, apuesta, ancho)) primeras.AnadirFila(apuesta);
+        else legibles = false;
     }
-    const int64_t mas = total - static_cast<int64_t>(lineas);
-    QString mostrado = QString::fromLatin1(texto);
-    if (mas > 0)
-        mostrado += T(idioma, u"... (%1 apuestas más en el fichero)", u"... (%1 more tickets in the file)")
-                        .arg(FormatoCuenta(static_cast<double>(mas)));
+    QString mostrado;
+    if (legibles) {
+        mostrado = ListadoApuestasParcial(primeras, static_cast<std::size_t>(std::max<int64_t>(total, 0)), precio, idioma);
+    } else {
+        mostrado = QString::fromLatin1(texto);
+        const int64_t mas = total - static_cast<int64_t>(lineas);
+        if (mas > 0)
+            mostrado += T(idioma, u"... (%1 apuestas más en el fichero)", u"... (%1 more tickets in the file)")
+                            .arg(FormatoCuenta(static_cast<double>(mas)));
+    }
     auto* visor = new frmVisorInforme(ruta, mostrado, idioma, padre);
     visor->show();
 }

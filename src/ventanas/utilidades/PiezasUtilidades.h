@@ -159,13 +159,15 @@ private:
 QString PedirRutaGuardado(QWidget* propietario, int idioma, const QString& titulo);
 
 // Writes `apuestas` to `nombre` in the program's folder with the stored
-// layout and opens the report viewer on it (the first 100,000 lines shown).
-// False, with message 8 shown, when the file cannot be written.
-bool VerApuestasEnVisor(QWidget* padre, const QString& nombre, const MatrizBytes& apuestas, int idioma);
+// layout and opens the report viewer on it, showing the bets as every list of
+// bets is shown: how many and what they cost at `precio` each, then the first
+// 100,000 numbered and spaced. False, with message 8 shown, when the file
+// cannot be written.
+bool VerApuestasEnVisor(QWidget* padre, const QString& nombre, const MatrizBytes& apuestas, int idioma, double precio);
 
-// Opens the report viewer on a saved file of `lineas` bets: its first 100,000
-// lines, and how many more it holds. Message 8 when it cannot be read.
-void MostrarFicheroEnVisor(QWidget* padre, const QString& ruta, int64_t lineas, int idioma);
+// Opens the report viewer on a saved file of `lineas` bets, listed the same
+// way from its first 100,000 lines. Message 8 when it cannot be read.
+void MostrarFicheroEnVisor(QWidget* padre, const QString& ruta, int64_t lineas, int idioma, double precio);
 
 // Saves `apuestas` to `ruta` in the stored layout on `trabajo`'s worker
 // thread; a failed save ends the work with the system's description. The

@@ -24,6 +24,7 @@
 #include "ventanas/comun/QuitarMenuCerrar.h"
 #include "ventanas/comun/TrabajoLargo.h"
 #include "ventanas/ficheros/frmOpcionesGuardar.h"
+#include "ventanas/ficheros/DialogoFichero.h"
 #include "ventanas/utilidades/PiezasUtilidades.h"
 
 using namespace utilidades;
@@ -420,11 +421,13 @@ void frmAlgebra::GuardadoTerminado(const QString& error)
     picVentanaEspera_->hide();
     Bloquear(false);
     if (!error.isEmpty()) CajaMensaje::Error(this, ConDescripcion(Mensaje(28, idioma_), error));
-    else
+    else {
+        AvisarGuardado(this, idioma_, rutaGuardado_);
         MostrarFicheroEnVisor(this, rutaGuardado_,
                               FilasConEstrellas(static_cast<EstrellasAlgebra>(cboTipoEstrellas_->currentIndex()),
                                                 apuestasResultado_.Filas(),
                                                 lblEstrellaRESULTANTES_->Cuenta()),
-                              idioma_);
+                              idioma_, precio_);
+    }
     emit trabajoTerminado();
 }

@@ -35,6 +35,8 @@ class frmAlgebra : public QDialog {
     Q_OBJECT
 public:
     explicit frmAlgebra(int idioma, QWidget* padre = nullptr);
+    // The price of one bet, shown over the lists of bets (2.50 until set).
+    void EstablecerPrecio(double precio) { precio_ = precio; }
     ~frmAlgebra() override;
 
     // The tables of the two systems and of the last result (tests).
@@ -65,6 +67,7 @@ private:
     OperacionAlgebra OperacionElegida() const;
 
     int idioma_;
+    double precio_ = 2.5;
     std::array<MatrizBytes, 2> sistemas_{MatrizBytes(7), MatrizBytes(7)};
     MatrizBytes apuestasResultado_{7};
     int32_t numApuestasResultado_ = 0;

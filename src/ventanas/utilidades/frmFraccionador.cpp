@@ -188,7 +188,7 @@ void frmFraccionador::Bloquear(bool bloqueado)
 void frmFraccionador::Cargar()
 {
     if (trabajo_->EnMarcha()) return;
-    PrepararDialogo(this, FiltroApuestas(idioma_), T(idioma_, u"Abrir Sistema", u"Open System"));
+    PrepararDialogo(this, FiltroApuestas(idioma_), T(idioma_, u"Abrir Sistema", u"Open System"), {}, TipoFichero::Apuestas);
     const QString ruta = AbrirFicheroDialogo();
     if (ruta.isEmpty()) return;
 

@@ -21,6 +21,7 @@
 #include "ventanas/comun/QuitarMenuCerrar.h"
 #include "ventanas/comun/TrabajoLargo.h"
 #include "ventanas/utilidades/ComunUtilidades.h"
+#include "ventanas/utilidades/PiezasUtilidades.h"
 
 using utilidades::Nombrado;
 using utilidades::T;
@@ -215,5 +216,5 @@ void frmGeneradorApuestas::Terminado(const QString& error)
     lblProgressBar_->setValue(0);
     Bloquear(false);
     if (error.isEmpty() && !generadas_.Vacia())
-        utilidades::VerApuestasVisor(this, idioma_, generadas_, QStringLiteral("TORVESA_GENERADAS.txt"));
+        utilidades::VerApuestasEnVisor(this, QStringLiteral("TORVESA_GENERADAS.txt"), generadas_, idioma_, precio_);
 }

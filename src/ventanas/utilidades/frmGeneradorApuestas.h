@@ -24,6 +24,8 @@ class frmGeneradorApuestas : public QDialog {
     Q_OBJECT
 public:
     explicit frmGeneradorApuestas(int idioma, QWidget* padre = nullptr);
+    // The price of one bet, shown over the lists of bets (2.50 until set).
+    void EstablecerPrecio(double precio) { precio_ = precio; }
     ~frmGeneradorApuestas() override;
 
     // The bets of the last generation (rows of 7), empty before the first.
@@ -38,6 +40,7 @@ private:
     void Terminado(const QString& error);
 
     int idioma_;
+    double precio_ = 2.5;
     Aleatorio aleatorio_;
     MatrizBytes generadas_{7};
     std::shared_ptr<MatrizBytes> enCurso_;

@@ -53,6 +53,7 @@ frmSistemasPropios::frmSistemasPropios(int idioma, QWidget* padre) : QDialog(pad
         picVentanaEspera_->hide();
         Bloquear(false);
         if (!error.isEmpty()) CajaMensaje::Error(this, ConDescripcion(Mensaje(28, idioma_), error));
+        else AvisarGuardado(this, idioma_, rutaGuardado_);
         emit trabajoTerminado();
     });
     Construir();
@@ -395,6 +396,7 @@ void frmSistemasPropios::DestinoDesdeBase()
     d.nombreFichero.clear();
     d.titulo = T(idioma_, u"Abrir una BASE de TORVESAPLUS en XML", u"Open XML file");
     d.variosFicheros = false;
+    d.tipo = TipoFichero::Bases;
     const QString ruta = AbrirFicheroDialogo();
     if (ruta.isEmpty()) return;
     const MarcasBase m = LeerMarcasBase(ruta);
@@ -549,7 +551,7 @@ void frmSistemasPropios::EstablecerEstado(EstadoTrabajo* estado)
 void frmSistemasPropios::Ver()
 {
     if (Ocupada() || !PrepararApuestasDestino()) return;
-    VerApuestasEnVisor(this, QStringLiteral("TORVESA_SISTEMA_PROPIO.txt"), apuestasDestino_, idioma_);
+    VerApuestasEnVisor(this, QStringLiteral("TORVESA_SISTEMA_PROPIO.txt"), apuestasDestino_, idioma_, precio_);
 }
 
 void frmSistemasPropios::Guardar()
@@ -557,6 +559,7 @@ void frmSistemasPropios::Guardar()
     if (Ocupada() || !PrepararApuestasDestino()) return;
     const QString ruta = PedirRutaGuardado(this, idioma_, T(idioma_, u"Guardar las apuestas finales", u"Save target tickets"));
     if (ruta.isEmpty()) return;
+    rutaGuardado_ = ruta;
     Bloquear(true);
     picVentanaEspera_->Mostrar(idioma_);
     GuardarEnSegundoPlano(*trabajo_, apuestasDestino_, ruta);

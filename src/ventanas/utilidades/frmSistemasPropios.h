@@ -36,6 +36,8 @@ class frmSistemasPropios : public QDialog {
     Q_OBJECT
 public:
     explicit frmSistemasPropios(int idioma, QWidget* padre = nullptr);
+    // The price of one bet, shown over the lists of bets (2.50 until set).
+    void EstablecerPrecio(double precio) { precio_ = precio; }
     // The work state the ticket printing window reads (print settings, price); without it the
     // print command stays disabled.
     void EstablecerEstado(EstadoTrabajo* estado);
@@ -81,8 +83,10 @@ private:
     void Guardar();
 
     int idioma_;
+    double precio_ = 2.5;
     MatrizBytes apuestasOrigen_{7};
     MatrizBytes apuestasDestino_{7};
+    QString rutaGuardado_;   // the file of the save in progress
     EstadoTrabajo* estado_ = nullptr;
     MatrizBytes anterior_{7};
     QString nombreAnterior_, rutaAnterior_;

@@ -20,6 +20,7 @@
 #include "ventanas/comun/QuitarMenuCerrar.h"
 #include "ventanas/comun/TrabajoLargo.h"
 #include "ventanas/ficheros/frmOpcionesGuardar.h"
+#include "ventanas/ficheros/DialogoFichero.h"
 #include "ventanas/utilidades/PiezasUtilidades.h"
 
 using namespace utilidades;
@@ -332,8 +333,8 @@ void frmTratarEstrellas::TrabajoAcabado(const QString& error)
         if (!error.isEmpty()) {
             CajaMensaje::Error(this, ConDescripcion(Mensaje(28, idioma_), error));
         } else {
-            CajaMensaje::Informacion(this, avisoGuardado_);
-            MostrarFicheroEnVisor(this, rutaGuardado_, static_cast<int64_t>(resultado_.Filas()), idioma_);
+            CajaMensaje::Informacion(this, avisoGuardado_ + QStringLiteral("\n\n") + TextoGuardado(idioma_, rutaGuardado_));
+            MostrarFicheroEnVisor(this, rutaGuardado_, static_cast<int64_t>(resultado_.Filas()), idioma_, precio_);
         }
         emit trabajoTerminado();
         return;

@@ -33,6 +33,8 @@ class frmTratarEstrellas : public QDialog {
     Q_OBJECT
 public:
     explicit frmTratarEstrellas(int idioma, QWidget* padre = nullptr);
+    // The price of one bet, shown over the lists of bets (2.50 until set).
+    void EstablecerPrecio(double precio) { precio_ = precio; }
     ~frmTratarEstrellas() override;
 
     const TablasEstrellas& Tablas() const { return tablas_; }
@@ -68,6 +70,7 @@ private:
     void Guardar(const QString& aviso);
 
     int idioma_;
+    double precio_ = 2.5;
     MatrizBytes apuestasFicheroOrigen_{7};
     MatrizBytes apuestasFicheroDestino_{7};
     TablasEstrellas tablas_;

@@ -21,6 +21,7 @@
 #include "ventanas/comun/QuitarMenuCerrar.h"
 #include "ventanas/comun/TrabajoLargo.h"
 #include "ventanas/utilidades/ComunUtilidades.h"
+#include "ventanas/utilidades/PiezasUtilidades.h"
 
 using utilidades::Nombrado;
 using utilidades::T;
@@ -312,8 +313,8 @@ void frmTsiM::VerApuestas()
         CajaMensaje::Error(this, Mensaje(2, idioma_));
         return;
     }
-    utilidades::VerApuestasVisor(this, idioma_, utilidades::ConEstrellasUnoYDos(apuestasMejorReduccion_),
-                                 QStringLiteral("TORVESA_TSIM.txt"));
+    utilidades::VerApuestasEnVisor(this, QStringLiteral("TORVESA_TSIM.txt"),
+                                   utilidades::ConEstrellasUnoYDos(apuestasMejorReduccion_), idioma_, precio_);
 }
 
 void frmTsiM::Volver()

@@ -28,6 +28,8 @@ class frmTsiM : public QDialog {
     Q_OBJECT
 public:
     explicit frmTsiM(int idioma, QWidget* padre = nullptr);
+    // The price of one bet, shown over the lists of bets (2.50 until set).
+    void EstablecerPrecio(double precio) { precio_ = precio; }
     ~frmTsiM() override;
 
     // apuestasMejorReduccion: rows of 5 numbers; empty until a cover is recorded.
@@ -49,6 +51,7 @@ private:
     void Volver();
 
     int idioma_;
+    double precio_ = 2.5;
     MatrizBytes apuestasMejorReduccion_{5};
     TrabajoLargo* trabajo_ = nullptr;
     // The cycle counter of the running search (lblCiclos), written by the work.

@@ -40,6 +40,13 @@ TEST(InformeGarantias, LineasDelResumenEnLosDosIdiomas)
     EXPECT_TRUE(es.celda[4][5].isEmpty());   // above the row's best
     EXPECT_TRUE(es.celda[5][5].isEmpty());   // a class without draws
 
+    // The table on screen: the same three decimals on every row, in the reader's locale.
+    const TextosGarantias pantalla = MostrarGarantias(Ejemplo(), 7, 5, 5, 1, QLocale(QLocale::Spanish, QLocale::Spain));
+    EXPECT_EQ(pantalla.porcentajePantalla[5], QStringLiteral("0,000 % 5 si 5"));
+    EXPECT_EQ(pantalla.porcentajePantalla[4], QStringLiteral("85,714 % 4 si 5"));
+    EXPECT_EQ(pantalla.porcentajePantalla[3], QStringLiteral("100,000 % 3 si 5"));
+    EXPECT_EQ(pantalla.porcentaje[4], QStringLiteral("085.714% 4 si 5"));
+
     const TextosGarantias en = MostrarGarantias(Ejemplo(), 7, 5, 0, 2);
     EXPECT_TRUE(en.resumen.contains(QStringLiteral("085.714% 4 if 5  2-6 of 4, 5-12 of 3, 1-9 of 2, 0-3 of 1, 0-0 of 0\r\n")));
     EXPECT_EQ(en.resumen.count(QStringLiteral("\r\n")), 5);   // "All": six rows

@@ -87,6 +87,24 @@ TEST(Analisis, ValoresComoCuentaYComoPorcentaje)
     }
 }
 
+TEST(Analisis, PorcentajesEnPantallaConDosDecimales)
+{
+    struct Caso { double contador; int64_t total; bool porcentaje; const char* es; const char* c; };
+    const Caso casos[] = {
+        {0, 10, true, "", ""},
+        {7, 10, false, "7", "7"},
+        {1, 1, true, "100,00 %", "100.00 %"},
+        {1, 3, true, "33,33 %", "33.33 %"},
+        {383, 1000, true, "38,30 %", "38.30 %"},
+        {1, 8, true, "12,50 %", "12.50 %"},
+        {1, 100000, true, "0,00 %", "0.00 %"},
+    };
+    for (const auto& k : casos) {
+        EXPECT_EQ(TextoValorPantalla(k.contador, k.total, k.porcentaje, kEspana), QString::fromUtf8(k.es)) << k.contador;
+        EXPECT_EQ(TextoValorPantalla(k.contador, k.total, k.porcentaje, kC), QString::fromUtf8(k.c)) << k.contador;
+    }
+}
+
 TEST(Analisis, InformeLineasUnoYNueve)
 {
     // One bet 1-2-3-4-5 with stars 1 and 2, counts view.

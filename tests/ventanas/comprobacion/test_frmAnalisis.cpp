@@ -79,8 +79,8 @@ private slots:
         Pulsar(ventana_.get(), QStringLiteral("cmdSwitch"));
         QVERIFY(ventana_->EnPorcentajes());
         QCOMPARE(Texto("cmdSwitch"), QString::fromUtf8("Nº"));
-        QCOMPARE(N(3)->text(), QStringLiteral("100 %"));
-        QCOMPARE(E(2)->text(), QStringLiteral("100 %"));
+        QCOMPARE(N(3)->text(), QStringLiteral("100.00 %"));
+        QCOMPARE(E(2)->text(), QStringLiteral("100.00 %"));
         QVERIFY(N(6)->text().isEmpty());
         QCOMPARE(N(6)->palette().color(QPalette::Window), kBlanco);
         Pulsar(ventana_.get(), QStringLiteral("cmdSwitch"));
@@ -97,7 +97,7 @@ private slots:
         QVERIFY(N(6)->text().isEmpty());
         QCOMPARE(E(2)->text(), QStringLiteral("2"));
         Pulsar(ventana_.get(), QStringLiteral("cmdSwitch"));
-        QCOMPARE(N(2)->text(), QStringLiteral("50 %"));
+        QCOMPARE(N(2)->text(), QStringLiteral("50.00 %"));
         ventana_.reset();
         PonerApuestas(*estado_, {{1, 2, 3, 4, 6, 0, 0}, {7, 8, 9, 10, 11, 0, 0}});
         Abrir(2);

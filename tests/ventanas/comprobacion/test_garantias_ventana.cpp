@@ -166,7 +166,8 @@ private slots:
     {
         auto* v = Abrir(Numeros(3, 9), -1);
         Calcular();
-        QCOMPARE(Texto(v, QStringLiteral("lblPor6")), QStringLiteral("100.000% 5 si 5"));
+        // On screen in the locale, three decimals on every row (the summary keeps "100.000%").
+        QCOMPARE(Texto(v, QStringLiteral("lblPor6")), QLocale().toString(100.0, 'f', 3) + QStringLiteral(" % 5 si 5"));
         QCOMPARE(Texto(v, QStringLiteral("lblde6_6")), QStringLiteral("1-1"));
         QCOMPARE(Control<QLabel>(v, QStringLiteral("lblde6_6"))->toolTip(), QStringLiteral("1-1"));
         QCOMPARE(Texto(v, QStringLiteral("lblApu6")), QStringLiteral("21"));
@@ -276,7 +277,10 @@ private slots:
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray primera = f.readLine();
         QVERIFY(primera.endsWith("*01-02\r\n"));
-        QCOMPARE(buzon_->mensajes.size(), 1);
+        // The save says where the file went.
+        QCOMPARE(buzon_->mensajes.size(), 2);
+        QCOMPARE(buzon_->mensajes[1].texto, TextoGuardado(1, ruta + QStringLiteral(".txt")));
+        QCOMPARE(buzon_->mensajes[1].icono, IconoMensaje::Informacion);
     }
 
     void InformeTabuladoEnElVisor()

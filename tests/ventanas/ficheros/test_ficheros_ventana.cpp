@@ -355,11 +355,27 @@ private slots:
         QVERIFY(!C("txtFicheroASCII")->isVisible());
         QVERIFY(!C("cmdDesdeFichero")->isVisible());
         QVERIFY(C("imgINICombinacion")->isVisible());
+        // Both modes read as choices that can be taken.
+        QVERIFY(C("lblTitDesdeCero")->isEnabled());
+        QVERIFY(C("lblTitDesdeFichero")->isEnabled());
         Marcar({1, 2, 3, 4, 5}, {1, 2});
         C<QComboBox>("cboTipoReduccionEstrellas")->setCurrentIndex(1);
 
+        // The switch would clear the marks: it asks first, and No keeps them.
+        const QString pregunta = QStringLiteral(
+            "HAY NÚMEROS MARCADOS O APUESTAS FINALES Y SE BORRARAN, ¿ DESEA CONTINUAR DE TODAS FORMAS ?");
+        buzon_->respuesta = false;
+        QTest::mouseClick(C("optBase_1"), Qt::LeftButton);
+        QCOMPARE(Textos(), QStringList{pregunta});
+        QVERIFY(buzon_->mensajes[0].siNo);
+        QVERIFY(C<QRadioButton>("optBase_0")->isChecked());
+        QCOMPARE(Marcados(), (std::set<int>{1, 2, 3, 4, 5}));
+        QVERIFY(!C("txtFicheroASCII")->isVisible());
+
+        buzon_->mensajes.clear();
+        buzon_->respuesta = true;
         ModoFichero();
-        QVERIFY(buzon_->mensajes.isEmpty());   // no file loaded: no question
+        QCOMPARE(Textos(), QStringList{pregunta});
         QVERIFY(Marcados().empty());
         QVERIFY(C("txtFicheroASCII")->isVisible());
         QVERIFY(C("cmdDesdeFichero")->isVisible());
@@ -368,7 +384,7 @@ private slots:
         QVERIFY(!C("imgALLNumeros")->isVisible());
         QVERIFY(!Numero(1)->isEnabled());
         QVERIFY(!C("cmdAlazar")->isEnabled());
-        QVERIFY(!C("lblTitDesdeCero")->isEnabled());
+        QVERIFY(C("lblTitDesdeCero")->isEnabled());
         QVERIFY(C("lblTitDesdeFichero")->isEnabled());
         QVERIFY(!C("cboTipoReduccionEstrellas")->isEnabled());
         QCOMPARE(C<QComboBox>("cboTipoReduccionEstrellas")->currentIndex(), 3);

@@ -5,6 +5,8 @@
 
 #include <QCheckBox>
 #include <QFocusEvent>
+#include <QLineEdit>
+#include <QPalette>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -122,6 +124,34 @@ private slots:
         CerrarMarco(&d);
         QVERIFY(!d.isVisible());
         QVERIFY(buzon_->mensajes.isEmpty());
+    }
+
+    void altosBajos_laCajaAbreSuPicker()
+    {
+        frmFiltroALTOSBAJOS d(*config_, 1, casilla_.Contexto());
+        Mostrar(&d);
+        QLineEdit* caja = Caja(&d, "txtAciertos2550");
+        // Locked, and drawn so: the window's colour behind the text.
+        QVERIFY(caja->isReadOnly());
+        QCOMPARE(caja->palette().color(QPalette::Active, QPalette::Base), d.palette().color(QPalette::Active, QPalette::Window));
+
+        // A click on the box opens the picker of its row.
+        auto atendido = ResponderPicker([](Picker& p) { p.Pulsar(4); });
+        QTest::mouseClick(caja, Qt::LeftButton);
+        QVERIFY(*atendido);
+        QCOMPARE(caja->text(), QStringLiteral("4"));
+        QCOMPARE(config_->Altos, (FlagsAciertos{0, 0, 0, 0, 1, 0}));
+        QVERIFY(casilla_.marcada);
+
+        // So does Enter on the box; typing still changes nothing.
+        caja->setFocus();
+        QTest::keyClicks(caja, QStringLiteral("12"));
+        QCOMPARE(caja->text(), QStringLiteral("4"));
+        atendido = ResponderPicker([](Picker& p) { p.Pulsar(1); });
+        QTest::keyClick(caja, Qt::Key_Return);
+        QVERIFY(*atendido);
+        QCOMPARE(caja->text(), QStringLiteral("1,4"));
+        QCOMPARE(Caja(&d, "txtAciertos0124")->text(), QString());
     }
 
     void altosBajos_cargaYTextosEnIngles()

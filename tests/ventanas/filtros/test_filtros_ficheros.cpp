@@ -433,6 +433,9 @@ private slots:
             QVERIFY(linea.endsWith(" 0 100\r\n"));
         }
         QCOMPARE(ficheros_->peticiones.back().registro.titulo, QStringLiteral("Guardar Porcentajes"));
+        // The save says where the file went.
+        QVERIFY(buzon_->mensajes.last().texto.startsWith(QStringLiteral("Fichero guardado en:")));
+        buzon_->mensajes.clear();
 
         Pulsar(&d, QStringLiteral("imgININumeros"));
         QCOMPARE(Control<QLabel>(&d, QStringLiteral("lblSumaPorcentajes"))->text(), QStringLiteral("0"));

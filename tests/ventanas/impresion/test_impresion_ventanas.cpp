@@ -29,6 +29,7 @@
 #include "nucleo/Mensaje.h"
 #include "nucleo/impresion/ConfigImpresion.h"
 #include "nucleo/impresion/PintarDibujo.h"
+#include "ventanas/comun/AbrirSistema.h"
 #include "ventanas/ficheros/DialogoFichero.h"
 #include "ventanas/impresion/frmGraficoAyudaReverso.h"
 #include "ventanas/impresion/frmImprimir.h"
@@ -281,7 +282,9 @@ private slots:
         const QString pdf = Ruta("intervalo");   // no extension: ".pdf" is added
         dialogos.rutas << pdf;
         Pulsar(&v, "cmdImprimir");
-        QVERIFY(buzon.mensajes.isEmpty());
+        // The only word is where the PDF went, with the offer to open it (answered No).
+        QCOMPARE(buzon.mensajes.size(), 1);
+        QVERIFY(buzon.mensajes[0].siNo && buzon.mensajes[0].texto.contains(QStringLiteral(".pdf")));
         QCOMPARE(dialogos.peticiones.size(), 1);
         QVERIFY(dialogos.peticiones[0].guardar);
         QCOMPARE(Paginas(pdf + QStringLiteral(".pdf")), 2);
@@ -291,6 +294,7 @@ private slots:
         QVERIFY(texto.contains(QStringLiteral("Bol.: 3 de 3")));
         QVERIFY(!texto.contains(QStringLiteral("Bol.: 1 de 3")));
         QVERIFY(texto.contains(QStringLiteral("prueba.xml")));
+        buzon.mensajes.clear();
 
         // One ticket mode: "next" from 2 prints ticket 3 alone, in portrait.
         Control<QComboBox>(&v, "cboOrientacion")->setCurrentIndex(0);
@@ -298,13 +302,17 @@ private slots:
         Control<QLineEdit>(&v, "txtNBoleto")->setText(QStringLiteral("2"));
         dialogos.rutas << Ruta("siguiente.pdf");
         Pulsar(&v, "cmdImprimirBoletoSiguiente");
-        QVERIFY(buzon.mensajes.isEmpty());
+        QCOMPARE(buzon.mensajes.size(), 1);   // where the PDF went
+        QVERIFY(buzon.mensajes[0].siNo);
         QCOMPARE(Control<QLineEdit>(&v, "txtNBoleto")->text(), QStringLiteral("3"));
         QCOMPARE(Paginas(Ruta("siguiente.pdf")), 1);
         QVERIFY(!Apaisado(Ruta("siguiente.pdf")));
         QVERIFY(Poppler(QStringLiteral("pdftotext"), {Ruta("siguiente.pdf"), QStringLiteral("-")}).contains(QStringLiteral("Bol.: 3 de 3")));
+        buzon.mensajes.clear();
 
         // "All", answered Yes; a cancelled file dialog prints nothing and says nothing.
+        // (Yes also answers the offer to open the PDF: no viewer is started.)
+        AbrirSistema::EstablecerManejador([](const QUrl&) { return true; });
         Control<QRadioButton>(&v, "optImBoletos_0")->click();
         buzon.respuesta = true;
         Pulsar(&v, "cmdImprimir");
@@ -312,6 +320,7 @@ private slots:
         QCOMPARE(buzon.mensajes[0].texto, Mensaje(48, 1));
         dialogos.rutas << Ruta("todos.pdf");
         Pulsar(&v, "cmdImprimir");
+        AbrirSistema::EstablecerManejador({});
         QCOMPARE(Paginas(Ruta("todos.pdf")), 3);
     }
 
@@ -631,7 +640,9 @@ private slots:
         Dialogos dialogos;
         dialogos.rutas << Ruta("informe-todo.pdf");
         Pulsar(&v, "cmdImprimir");
-        QVERIFY(buzon.mensajes.isEmpty());
+        // The only word is where the PDF went, with the offer to open it (answered No).
+        QCOMPARE(buzon.mensajes.size(), 1);
+        QVERIFY(buzon.mensajes[0].siNo && buzon.mensajes[0].texto.contains(QStringLiteral(".pdf")));
         QCOMPARE(Paginas(Ruta("informe-todo.pdf")), 2);
 
         // One page: the second, which the window also shows.
@@ -646,6 +657,7 @@ private slots:
         const QString texto = Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), Ruta("informe-2.pdf"), QStringLiteral("-")});
         QVERIFY(texto.contains(QStringLiteral("Página 2/2")));
         QVERIFY(texto.contains(QStringLiteral("Boleto 21/21")));
+        buzon.mensajes.clear();
 
         // A page out of range: a message, nothing asked.
         Control<QComboBox>(&v, "cboNumeroPaginas")->setCurrentIndex(2);

@@ -537,7 +537,8 @@ private slots:
         QCOMPARE(copia.count('\n'), 7);
         QVERIFY(copia.startsWith("01 20 30 40 50*01 02\r\n"));
         QCOMPARE(buzon_->mensajes.size(), 1);
-        QCOMPARE(buzon_->mensajes[0].texto, QStringLiteral("AVISO: SE HAN GUARDADO 7 APUESTAS\r\nNº APUESTAS NO ENCONTRADAS EN EL FICHERO ORIGEN: 7"));
+        QCOMPARE(buzon_->mensajes[0].texto, QStringLiteral("AVISO: SE HAN GUARDADO 7 APUESTAS\r\nNº APUESTAS NO ENCONTRADAS EN EL FICHERO ORIGEN: 7") +
+                                                QStringLiteral("\n\n") + TextoGuardado(1, ruta));
     }
 
     void estrellasMensajesDeCalcular()
@@ -585,7 +586,7 @@ private slots:
         Pulsar(&v, QStringLiteral("cmdCalcular"));
         QVERIFY(fin.wait(kEspera));
         QCOMPARE(Leer(ruta), QByteArray("06 07 08 09 10*03 04\r\n"));
-        QCOMPARE(buzon_->mensajes.last().texto, QStringLiteral("WARNING: SAVED 1 TICKETS"));
+        QCOMPARE(buzon_->mensajes.last().texto, QStringLiteral("WARNING: SAVED 1 TICKETS\n\n") + TextoGuardado(2, ruta));
     }
 
     void ventanasSeCierranSoloConVolver()
