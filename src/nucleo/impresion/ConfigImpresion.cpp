@@ -1,5 +1,6 @@
 #include "nucleo/impresion/ConfigImpresion.h"
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -12,6 +13,7 @@
 
 #include "motor/EstadoTrabajo.h"
 #include "nucleo/ficheros/GuardadoSeguro.h"
+#include "nucleo/ficheros/LectorLineas.h"
 
 namespace {
 
@@ -48,21 +50,18 @@ AjustesImpresion LeerAjustesImpresion(const QString& ruta)
 AjustesImpresion LeerAjustesImpresion(QIODevice& dispositivo)
 {
     AjustesImpresion ajustes;
-    const QByteArray datos = dispositivo.read(kLimiteLectura);
+    QByteArray datos = dispositivo.read(kLimiteLectura);
     if (datos.isEmpty()) return ajustes;
 
-    // Lines end at CR LF, LF or CR; the last one may end without any.
+    QBuffer principio(&datos);
+    principio.open(QIODevice::ReadOnly);
+    LectorLineas lector(principio);
     std::array<QByteArray, 3> lineas;
-    int n = 0;
-    qsizetype i = 0;
-    while (n < 3 && i < datos.size()) {
-        qsizetype fin = i;
-        while (fin < datos.size() && datos[fin] != '\r' && datos[fin] != '\n') ++fin;
-        lineas[static_cast<size_t>(n++)] = datos.mid(i, fin - i);
-        if (fin < datos.size() && datos[fin] == '\r' && fin + 1 < datos.size() && datos[fin + 1] == '\n') ++fin;
-        i = fin + 1;
+    for (QByteArray& linea : lineas) {
+        const std::optional<QByteArray> leida = lector.Linea(kLimiteLectura);
+        if (!leida) return ajustes;
+        linea = *leida;
     }
-    if (n < 3) return ajustes;
 
     int32_t* destinos[] = {&ajustes.MargenSuperior, &ajustes.MargenIzquierdo, &ajustes.OrientacionPapel};
     for (size_t k = 0; k < 3; ++k) {

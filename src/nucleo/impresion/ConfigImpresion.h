@@ -26,8 +26,9 @@ QString RutaConfigImpresion();
 
 // The settings the file gives. A missing or unreadable file, or one of fewer than three lines,
 // gives the three defaults; when a line is not a whole number, the lines before it count and it
-// and the ones after it keep their defaults. Blanks around a number are ignored; lines may end
-// with CR LF, LF or CR. Never fails and never shows anything.
+// and the ones after it keep their defaults. Blanks around a number are ignored; lines are read
+// with the program's line rules (a UTF-8 byte order mark, CR LF, LF or CR). Never fails and never
+// shows anything.
 AjustesImpresion LeerAjustesImpresion(const QString& ruta);
 AjustesImpresion LeerAjustesImpresion(QIODevice& dispositivo);
 
