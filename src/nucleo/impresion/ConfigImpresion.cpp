@@ -8,6 +8,7 @@
 #include <QList>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -31,6 +32,19 @@ std::optional<int32_t> Entero(const QByteArray& linea)
 }
 
 }  // namespace
+
+int32_t MargenAcotado(int64_t margen)
+{
+    return static_cast<int32_t>(std::clamp<int64_t>(margen, -kMargenMaximo, kMargenMaximo));
+}
+
+QString TextoMargenFueraDeIntervalo(int idioma)
+{
+    return (idioma == 1 ? QStringLiteral("El margen ha de estar entre %1 y %2")
+                        : QStringLiteral("The margin must be between %1 and %2"))
+        .arg(-kMargenMaximo)
+        .arg(kMargenMaximo);
+}
 
 QString RutaConfigImpresion()
 {
@@ -67,7 +81,7 @@ AjustesImpresion LeerAjustesImpresion(QIODevice& dispositivo)
     for (size_t k = 0; k < 3; ++k) {
         const std::optional<int32_t> valor = Entero(lineas[k]);
         if (!valor) break;
-        *destinos[k] = *valor;
+        *destinos[k] = k < 2 ? MargenAcotado(*valor) : *valor;
     }
     return ajustes;
 }
