@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -28,7 +29,8 @@ namespace {
 // Writes `total` bytes of blanks after `cabecera`, a piece at a time as the socket drains.
 class Emisor : public QObject {
 public:
-    Emisor(QTcpSocket* s, QByteArray principio, qint64 total) : s_(s), pendiente_(std::move(principio)), resto_(total)
+    Emisor(QTcpSocket* s, QByteArray principio, qint64 total)
+        : QObject(s), s_(s), pendiente_(std::move(principio)), resto_(total)
     {
         connect(s_, &QTcpSocket::bytesWritten, this, &Emisor::Seguir);
         Seguir();
@@ -78,21 +80,28 @@ int main(int argc, char* argv[])
                                 + (atributos ? "Content-Length: " + QByteArray::number(cuerpo.size()) + "\r\n" : QByteArray())
                                 + "\r\n";
 
-    QTcpServer servidor;
-    servidor.listen(QHostAddress::LocalHost);
-    QObject::connect(&servidor, &QTcpServer::newConnection, [&] {
-        while (QTcpSocket* s = servidor.nextPendingConnection()) {
-            QObject::connect(s, &QTcpSocket::readyRead, s, [&, s] {
+    // The server runs in a thread of its own, so that its work never counts as the window's.
+    QThread hilo;
+    QTcpServer* servidor = new QTcpServer;
+    servidor->listen(QHostAddress::LocalHost);
+    const quint16 puerto = servidor->serverPort();
+    servidor->moveToThread(&hilo);
+    QObject::connect(&hilo, &QThread::finished, servidor, &QObject::deleteLater);
+    const QByteArray respuesta = cabecera + cuerpo;
+    QObject::connect(servidor, &QTcpServer::newConnection, servidor, [servidor, respuesta, relleno] {
+        while (QTcpSocket* s = servidor->nextPendingConnection()) {
+            QObject::connect(s, &QTcpSocket::readyRead, s, [s, respuesta, relleno] {
                 s->readAll();
                 if (s->property("respondido").toBool()) return;
                 s->setProperty("respondido", true);
-                new Emisor(s, cabecera + cuerpo, relleno);
+                new Emisor(s, respuesta, relleno);
             });
         }
     });
+    hilo.start();
 
     frmComprobarVersion ventana(2, VersionPrograma(), QStringLiteral("https://torvesaplus.example"));
-    ventana.EstablecerDireccion(QUrl(QStringLiteral("http://127.0.0.1:%1/v.xml").arg(servidor.serverPort())));
+    ventana.EstablecerDireccion(QUrl(QStringLiteral("http://127.0.0.1:%1/v.xml").arg(puerto)));
     ventana.EstablecerTiempoMaximo(600000);
     ventana.show();
 
@@ -114,6 +123,10 @@ int main(int argc, char* argv[])
                     static_cast<long long>(mayorHueco));
         std::printf("status: %s\n", estado ? qPrintable(estado->toPlainText().replace(QLatin1Char('\n'), QLatin1Char(' '))) : "?");
         QTimer::singleShot(0, &app, &QApplication::quit);
+    });
+    QObject::connect(&app, &QApplication::aboutToQuit, [&] {
+        hilo.quit();
+        hilo.wait();
     });
     QTimer::singleShot(100, [&] {
         reloj.start();
