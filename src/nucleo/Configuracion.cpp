@@ -1,7 +1,9 @@
 #include "nucleo/Configuracion.h"
 
 #include "nucleo/ficheros/GuardadoSeguro.h"
+#include "nucleo/ficheros/LectorLineas.h"
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QDir>
@@ -11,6 +13,7 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -39,27 +42,6 @@ std::optional<QByteArray> LeerPrincipio(QIODevice& dispositivo, bool& completo)
     datos.truncate(leidos);
     completo = leidos <= kLimiteLectura;
     return datos;
-}
-
-// Takes the next line off `resto`. A line ends at CR LF, CR or LF; the last line of the data may
-// also end without one. Empty optional when there is no line left, or when the line runs past
-// the end of what was read (`completo` false).
-std::optional<QByteArrayView> SiguienteLinea(QByteArrayView& resto, bool completo)
-{
-    qsizetype fin = 0;
-    while (fin < resto.size() && resto[fin] != '\r' && resto[fin] != '\n')
-        ++fin;
-    if (fin == resto.size()) {
-        if (resto.isEmpty() || !completo)
-            return std::nullopt;
-        const QByteArrayView linea = resto;
-        resto = {};
-        return linea;
-    }
-    const QByteArrayView linea = resto.first(fin);
-    const qsizetype salto = (resto[fin] == '\r' && fin + 1 < resto.size() && resto[fin + 1] == '\n') ? 2 : 1;
-    resto = resto.sliced(fin + salto);
-    return linea;
 }
 
 struct ClaveValor {
@@ -156,12 +138,15 @@ Configuracion LeerConfiguracion(QIODevice& dispositivo, const QLocale& locale)
     if (!datos)
         return porDefecto;
 
-    QByteArrayView resto(*datos);
-    if (resto.startsWith("\xEF\xBB\xBF"))  // UTF-8 byte order mark left by some editors
-        resto = resto.sliced(3);
-
-    const std::optional<QByteArrayView> linea1 = SiguienteLinea(resto, completo);
-    const std::optional<QByteArrayView> linea2 = linea1 ? SiguienteLinea(resto, completo) : std::nullopt;
+    // A line that runs past what was read is not a line: the reading stops before it.
+    QByteArray principio = *datos;
+    if (!completo)
+        principio.truncate(std::max(principio.lastIndexOf('\r'), principio.lastIndexOf('\n')) + 1);
+    QBuffer buffer(&principio);
+    buffer.open(QIODevice::ReadOnly);
+    LectorLineas lineas(buffer);
+    const std::optional<QByteArray> linea1 = lineas.Linea(kLimiteLectura);
+    const std::optional<QByteArray> linea2 = linea1 ? lineas.Linea(kLimiteLectura) : std::nullopt;
     if (!linea2)
         return porDefecto;
     const std::optional<ClaveValor> precio = Partir(*linea1);
@@ -193,7 +178,7 @@ Configuracion LeerConfiguracion(QIODevice& dispositivo, const QLocale& locale)
     }
     resultado.IdiomaAplicado = true;
     // An optional third line gives the maker's web address.
-    if (const std::optional<QByteArrayView> linea3 = SiguienteLinea(resto, completo)) {
+    if (const std::optional<QByteArray> linea3 = lineas.Linea(kLimiteLectura)) {
         const std::optional<ClaveValor> web = Partir(*linea3);
         if (web && EsClave(web->clave, "WEB"))
             resultado.Web = DireccionWebValida(QString::fromUtf8(web->valor));

@@ -6,9 +6,15 @@
 #include <QTimer>
 #include <QXmlStreamReader>
 
+#include "nucleo/ficheros/ArbolXml.h"
+
 FicheroVersion LeerFicheroVersion(const QByteArray& texto)
 {
     FicheroVersion r;
+    if (ExcedeAtributosXml(texto)) {
+        r.codigoError = static_cast<int>(QXmlStreamReader::CustomError);
+        return r;
+    }
     QXmlStreamReader xml(texto);
     int nivel = 0;   // 1 = the document's element
     while (!xml.atEnd()) {
@@ -98,6 +104,11 @@ int ComprobadorVersion::ErrorTiempoAgotado()
     return static_cast<int>(QNetworkReply::TimeoutError);
 }
 
+int ComprobadorVersion::ErrorRespuestaDemasiadoLarga()
+{
+    return static_cast<int>(QNetworkReply::UnknownContentError);
+}
+
 void ComprobadorVersion::Comprobar(const QUrl& direccion, const QString& versionActual, const QString& web, int idioma,
                                    int tiempoMaximoMs)
 {
@@ -106,10 +117,15 @@ void ComprobadorVersion::Comprobar(const QUrl& direccion, const QString& version
     web_ = web;
     idioma_ = idioma;
     agotado_ = false;
+    demasiadoLarga_ = false;
     QNetworkRequest peticion(direccion);
     peticion.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     peticion.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     respuesta_ = red_->get(peticion);
+    // Qt keeps at most this much of the answer; the rest waits in the socket until it is cancelled.
+    respuesta_->setReadBufferSize(kMaximoRespuestaVersion + 1);
+    connect(respuesta_, &QNetworkReply::metaDataChanged, this, &ComprobadorVersion::Vigilar);
+    connect(respuesta_, &QNetworkReply::readyRead, this, &ComprobadorVersion::Vigilar);
     connect(respuesta_, &QNetworkReply::finished, this, &ComprobadorVersion::AlTerminar);
     reloj_->start(tiempoMaximoMs);
 }
@@ -121,21 +137,38 @@ void ComprobadorVersion::AlAgotarse()
     respuesta_->abort();   // finished follows
 }
 
+void ComprobadorVersion::Vigilar()
+{
+    if (respuesta_ == nullptr || demasiadoLarga_) return;
+    const QVariant anunciada = respuesta_->header(QNetworkRequest::ContentLengthHeader);
+    if (respuesta_->bytesAvailable() > kMaximoRespuestaVersion
+        || (anunciada.isValid() && anunciada.toLongLong() > kMaximoRespuestaVersion)) {
+        demasiadoLarga_ = true;
+        respuesta_->abort();   // finished follows
+    }
+}
+
 void ComprobadorVersion::AlTerminar()
 {
     reloj_->stop();
     QNetworkReply* respuesta = respuesta_;
     respuesta_ = nullptr;
     respuesta->deleteLater();
-    // An answer from the server, whatever its status, is read as the version file (an error page
-    // is then reported by the XML reader); no answer at all is a connection error.
+    // Only a successful answer is read as the version file; an error page (404, 500) is a
+    // connection error with its status, no answer at all one with the network's error.
     const QVariant estadoHttp = respuesta->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    const int codigo = estadoHttp.isValid() ? estadoHttp.toInt() : 0;
     EstadoVersion estado;
     if (agotado_)
         estado = EstadoErrorConexion(ErrorTiempoAgotado(), idioma_);
+    else if (demasiadoLarga_)
+        estado = EstadoErrorConexion(ErrorRespuestaDemasiadoLarga(), idioma_);
     else if (!estadoHttp.isValid())
         estado = EstadoErrorConexion(static_cast<int>(respuesta->error()), idioma_);
+    else if (codigo < 200 || codigo > 299)
+        estado = EstadoErrorConexion(codigo, idioma_);
     else
-        estado = EstadoDeFichero(LeerFicheroVersion(respuesta->readAll()), versionActual_, web_, idioma_);
+        estado = EstadoDeFichero(LeerFicheroVersion(respuesta->read(kMaximoRespuestaVersion)), versionActual_, web_,
+                                 idioma_);
     emit terminado(estado);
 }

@@ -25,6 +25,11 @@ struct FicheroVersion {
     QString novedades;
 };
 
+// A version file is under a kilobyte: an answer longer than this is not one.
+inline constexpr qint64 kMaximoRespuestaVersion = 64 * 1024;
+
+// Reads the version file. A text with an element of more attributes than any
+// version file has is refused unparsed (the parser's time grows with their square).
 FicheroVersion LeerFicheroVersion(const QByteArray& texto);
 
 // The status box: its text and whether it is green (up to date) or red.
@@ -45,6 +50,10 @@ EstadoVersion EstadoErrorConexion(int numeroError, int idioma);
 // One check at a time. `Comprobar` starts the GET of `direccion`; `terminado`
 // comes once, with the status, when the answer, an error or the time-out
 // (in milliseconds) arrives. Nothing touches the network before Comprobar.
+// Only a successful HTTP answer (2xx) is read as the version file, and never
+// more than kMaximoRespuestaVersion bytes of it are kept: another status or a
+// longer answer is a connection error with its number (the HTTP status, or
+// ErrorRespuestaDemasiadoLarga()).
 class ComprobadorVersion : public QObject {
     Q_OBJECT
 public:
@@ -55,6 +64,9 @@ public:
 
     // The error number of a time-out (the request is cancelled).
     static int ErrorTiempoAgotado();
+    // The error number of an answer longer than any version file (the request is cancelled
+    // once more than kMaximoRespuestaVersion bytes arrive, or are announced).
+    static int ErrorRespuestaDemasiadoLarga();
 
 signals:
     void terminado(const EstadoVersion& estado);
@@ -62,11 +74,13 @@ signals:
 private:
     void AlTerminar();
     void AlAgotarse();
+    void Vigilar();
 
     QNetworkAccessManager* red_ = nullptr;
     QNetworkReply* respuesta_ = nullptr;
     QTimer* reloj_ = nullptr;
     bool agotado_ = false;
+    bool demasiadoLarga_ = false;
     QString versionActual_;
     QString web_;
     int idioma_ = 1;

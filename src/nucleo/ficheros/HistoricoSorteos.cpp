@@ -12,6 +12,7 @@
 
 #include "nucleo/Mensaje.h"
 #include "nucleo/ficheros/GuardadoSeguro.h"
+#include "nucleo/ficheros/LectorLineas.h"
 
 namespace {
 
@@ -298,26 +299,23 @@ LecturaSorteos LeerSorteos(QIODevice& dispositivo, int idioma)
     char separador = ';';
     bool primera = true;
     int numero = 0;
-    while (!dispositivo.atEnd()) {
-        QByteArray linea = dispositivo.readLine(kLongitudMaximaLinea + 1);
-        if (linea.isEmpty() && !dispositivo.atEnd()) {
+    LectorLineas lineas(dispositivo);
+    while (true) {
+        bool larga = false;
+        const std::optional<QByteArray> leida = lineas.Linea(kLongitudMaximaLinea, &larga);
+        if (lineas.ErrorLectura()) {
             r = LecturaSorteos{};
-            r.error = TextoError(idioma, dispositivo.errorString());
+            r.error = TextoError(idioma, lineas.TextoError());
             return r;
         }
+        if (!leida) break;
+        const QByteArray& linea = *leida;
         ++numero;
-        const bool completa = linea.endsWith('\n') || dispositivo.atEnd();
-        if (!completa) {
-            // A line longer than any draw: skip the rest of it and refuse it.
-            while (!dispositivo.atEnd()) {
-                const QByteArray resto = dispositivo.readLine(kLongitudMaximaLinea + 1);
-                if (resto.isEmpty() || resto.endsWith('\n')) break;
-            }
+        if (larga) {
+            // A line longer than any draw: refused.
             rechazar(numero, MotivoSorteo::FaltanCampos);
             continue;
         }
-        if (numero == 1 && linea.startsWith("\xEF\xBB\xBF")) linea.remove(0, 3);
-        while (linea.endsWith('\n') || linea.endsWith('\r')) linea.chop(1);
         if (linea.trimmed().isEmpty()) continue;
 
         if (primera) {

@@ -10,6 +10,7 @@
 
 #include "motor/combinatoria.h"
 #include "nucleo/Mensaje.h"
+#include "nucleo/ficheros/LectorLineas.h"
 
 namespace {
 
@@ -163,36 +164,6 @@ private:
     std::array<int64_t, 7> valores_{};
 };
 
-// Reads the device in blocks; the bytes read to find the layout can be handed
-// back first when the device cannot go back to its start.
-class Fuente {
-public:
-    explicit Fuente(QIODevice& dispositivo) : dispositivo_(dispositivo), tamano_(TamanoBloque(dispositivo)) {}
-
-    // The next block; empty at the end. Sets `error` on a read failure.
-    const QByteArray& Siguiente(bool& error)
-    {
-        if (!pendiente_.isEmpty()) {
-            bloque_ = std::move(pendiente_);
-            pendiente_.clear();
-            return bloque_;
-        }
-        bloque_.resize(tamano_);
-        const qint64 n = dispositivo_.read(bloque_.data(), tamano_);
-        if (n < 0) error = true;
-        bloque_.resize(std::max<qint64>(n, 0));
-        return bloque_;
-    }
-
-    void Devolver(QByteArray datos) { pendiente_ = std::move(datos); }
-
-private:
-    QIODevice& dispositivo_;
-    const qint64 tamano_;
-    QByteArray bloque_;
-    QByteArray pendiente_;
-};
-
 QString Texto1(const QString& descripcion, int idioma)
 {
     return Mensaje(1, idioma) + QStringLiteral(" (") + descripcion + QStringLiteral(")");
@@ -207,11 +178,11 @@ ResultadoImportacion FalloSistema(ResultadoImportacion r, const QString& descrip
 }
 
 // The layout: compact when the first line holds no blank. Leaves the device
-// where it was (or hands what was read back to `fuente`). False on a read error.
-bool DecidirFormato(QIODevice& dispositivo, Fuente& fuente, bool& compacto, QString& error)
+// where it was (or, when it cannot go back, leaves what it read in `leido`).
+// False on a read error.
+bool DecidirFormato(QIODevice& dispositivo, QByteArray& leido, bool& compacto, QString& error)
 {
     const qint64 inicio = dispositivo.pos();
-    QByteArray leido;
     bool decidido = false;
     compacto = true;
     const qint64 tamano = TamanoBloque(dispositivo);
@@ -243,9 +214,7 @@ bool DecidirFormato(QIODevice& dispositivo, Fuente& fuente, bool& compacto, QStr
         }
         if (dispositivo.isSequential()) leido += bloque;
     }
-    if (dispositivo.isSequential()) {
-        fuente.Devolver(std::move(leido));
-    } else if (!dispositivo.seek(inicio)) {
+    if (!dispositivo.isSequential() && !dispositivo.seek(inicio)) {
         error = dispositivo.errorString();
         return false;
     }
@@ -284,10 +253,10 @@ ResultadoImportacion ImportarASCII(QIODevice& dispositivo, const OpcionesImporta
     ResultadoImportacion r;
     const int idioma = opciones.idioma;
 
-    Fuente fuente(dispositivo);
+    QByteArray leido;
     QString error;
     bool compacto = true;
-    if (!DecidirFormato(dispositivo, fuente, compacto, error)) return FalloSistema(std::move(r), error, idioma);
+    if (!DecidirFormato(dispositivo, leido, compacto, error)) return FalloSistema(std::move(r), error, idioma);
     r.FormatoCompacto = compacto;
 
     // The table is sized once from the file's length, so that no file of
@@ -305,7 +274,6 @@ ResultadoImportacion ImportarASCII(QIODevice& dispositivo, const OpcionesImporta
 
     LectorLinea lector(compacto, opciones.conEstrellas);
     int32_t k = 0;   // bets read
-    bool primerBloque = true;
     bool tope = false;
     MotivoRechazo motivo = MotivoRechazo::Ninguno;
     bool detenido = false;
@@ -340,35 +308,15 @@ ResultadoImportacion ImportarASCII(QIODevice& dispositivo, const OpcionesImporta
         return true;
     };
 
-    bool seguir = true;
-    bool errorLectura = false;
-    while (seguir) {
-        const QByteArray& bloque = fuente.Siguiente(errorLectura);
-        if (errorLectura) return FalloSistema(std::move(r), dispositivo.errorString(), idioma);
-        if (bloque.isEmpty()) {
-            seguir = terminarLinea();   // the last line may end without a line end
-            break;
-        }
-        const auto* p = reinterpret_cast<const uint8_t*>(bloque.constData());
-        const auto* fin = p + bloque.size();
-        if (primerBloque && bloque.startsWith("\xEF\xBB\xBF")) p += 3;
-        primerBloque = false;
-        // Lines end with CR LF, CR or LF; the empty "line" between CR and LF is skipped as short.
-        while (p != fin) {
-            const uint8_t* salto = p;
-            while (salto != fin && *salto != '\r' && *salto != '\n') ++salto;
-            lector.Alimentar(p, salto);
-            if (salto == fin) {
-                p = fin;
-                break;
-            }
-            p = salto + 1;
-            if (!terminarLinea()) {
-                seguir = false;
-                break;
-            }
-        }
+    LectorLineas lineas(dispositivo, TamanoBloque(dispositivo), std::move(leido));
+    QByteArrayView trozo;
+    LectorLineas::Trozo t;
+    while ((t = lineas.Siguiente(trozo)) != LectorLineas::Trozo::FinDeDatos) {
+        const auto* p = reinterpret_cast<const uint8_t*>(trozo.data());
+        lector.Alimentar(p, p + trozo.size());
+        if (t == LectorLineas::Trozo::FinDeLinea && !terminarLinea()) break;
     }
+    if (lineas.ErrorLectura()) return FalloSistema(std::move(r), lineas.TextoError(), idioma);
 
     if (detenido) {
         ResultadoImportacion vacio;

@@ -3,11 +3,14 @@
 #include <QIODevice>
 #include <QRegularExpression>
 
+#include "nucleo/ficheros/LectorLineas.h"
+
 std::optional<QStringList> LeerCamposPorcentajes(QIODevice& fichero)
 {
     if (!fichero.isReadable()) return std::nullopt;
-    const QByteArray linea = fichero.readLine(64 * 1024);
-    if (linea.isEmpty() && !fichero.atEnd()) return std::nullopt;
+    LectorLineas lineas(fichero);
+    const QByteArray linea = lineas.Linea(64 * 1024).value_or(QByteArray());
+    if (lineas.ErrorLectura()) return std::nullopt;
     const QString texto = QString::fromLatin1(linea).trimmed();
     return texto.split(QRegularExpression(QStringLiteral("[ \t]+")), Qt::SkipEmptyParts);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "nucleo/ficheros/ArbolXml.h"
+#include "nucleo/ficheros/LectorLineas.h"
 
 namespace {
 
@@ -34,26 +35,6 @@ std::optional<ApuestaCargada> LeerApuesta(QByteArrayView texto)
         apuesta[static_cast<std::size_t>(m + 1)] = *numero;
     }
     return apuesta;
-}
-
-// One line of a text file, without its line end; only the first `guardar`
-// bytes are kept, the rest of a long line is skipped. Empty optional at the end.
-std::optional<QByteArray> LeerLinea(QIODevice& fichero, qint64 guardar, bool& errorLectura)
-{
-    if (fichero.atEnd()) return std::nullopt;
-    QByteArray linea;
-    bool completa = false;
-    while (!completa && !fichero.atEnd()) {
-        const QByteArray trozo = fichero.readLine(4096);
-        if (trozo.isEmpty()) {
-            errorLectura = true;
-            return std::nullopt;
-        }
-        completa = trozo.endsWith('\n');
-        if (linea.size() < guardar) linea += trozo.left(guardar - linea.size());
-    }
-    while (linea.endsWith('\n') || linea.endsWith('\r')) linea.chop(1);
-    return linea;
 }
 
 std::optional<int64_t> Entero(const std::optional<QString>& texto)
@@ -115,10 +96,11 @@ CargaApuestasTexto CargarApuestasTexto(QIODevice& fichero, ConfiguracionFiltros&
     };
 
     int32_t k = 0;
-    bool errorLectura = false;
+    LectorLineas lineas(fichero);
     while (k < kMaxApuestasGrupo) {
-        const std::optional<QByteArray> linea = LeerLinea(fichero, 10, errorLectura);
-        if (errorLectura) return fallar(fichero.errorString());
+        // Only the first ten characters of a line make its bet.
+        const std::optional<QByteArray> linea = lineas.Linea(10);
+        if (lineas.ErrorLectura()) return fallar(lineas.TextoError());
         if (!linea) break;
         const auto apuesta = LeerApuesta(*linea);
         if (!apuesta) return fallar(QStringLiteral("line %1").arg(k + 1));

@@ -1,5 +1,6 @@
 #include "nucleo/impresion/ConfigImpresion.h"
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -7,11 +8,13 @@
 #include <QList>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
 #include "motor/EstadoTrabajo.h"
 #include "nucleo/ficheros/GuardadoSeguro.h"
+#include "nucleo/ficheros/LectorLineas.h"
 
 namespace {
 
@@ -29,6 +32,19 @@ std::optional<int32_t> Entero(const QByteArray& linea)
 }
 
 }  // namespace
+
+int32_t MargenAcotado(int64_t margen)
+{
+    return static_cast<int32_t>(std::clamp<int64_t>(margen, -kMargenMaximo, kMargenMaximo));
+}
+
+QString TextoMargenFueraDeIntervalo(int idioma)
+{
+    return (idioma == 1 ? QStringLiteral("El margen ha de estar entre %1 y %2")
+                        : QStringLiteral("The margin must be between %1 and %2"))
+        .arg(-kMargenMaximo)
+        .arg(kMargenMaximo);
+}
 
 QString RutaConfigImpresion()
 {
@@ -48,27 +64,24 @@ AjustesImpresion LeerAjustesImpresion(const QString& ruta)
 AjustesImpresion LeerAjustesImpresion(QIODevice& dispositivo)
 {
     AjustesImpresion ajustes;
-    const QByteArray datos = dispositivo.read(kLimiteLectura);
+    QByteArray datos = dispositivo.read(kLimiteLectura);
     if (datos.isEmpty()) return ajustes;
 
-    // Lines end at CR LF, LF or CR; the last one may end without any.
+    QBuffer principio(&datos);
+    principio.open(QIODevice::ReadOnly);
+    LectorLineas lector(principio);
     std::array<QByteArray, 3> lineas;
-    int n = 0;
-    qsizetype i = 0;
-    while (n < 3 && i < datos.size()) {
-        qsizetype fin = i;
-        while (fin < datos.size() && datos[fin] != '\r' && datos[fin] != '\n') ++fin;
-        lineas[static_cast<size_t>(n++)] = datos.mid(i, fin - i);
-        if (fin < datos.size() && datos[fin] == '\r' && fin + 1 < datos.size() && datos[fin + 1] == '\n') ++fin;
-        i = fin + 1;
+    for (QByteArray& linea : lineas) {
+        const std::optional<QByteArray> leida = lector.Linea(kLimiteLectura);
+        if (!leida) return ajustes;
+        linea = *leida;
     }
-    if (n < 3) return ajustes;
 
     int32_t* destinos[] = {&ajustes.MargenSuperior, &ajustes.MargenIzquierdo, &ajustes.OrientacionPapel};
     for (size_t k = 0; k < 3; ++k) {
         const std::optional<int32_t> valor = Entero(lineas[k]);
         if (!valor) break;
-        *destinos[k] = *valor;
+        *destinos[k] = k < 2 ? MargenAcotado(*valor) : *valor;
     }
     return ajustes;
 }

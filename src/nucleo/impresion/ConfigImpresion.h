@@ -13,6 +13,14 @@ struct EstadoTrabajo;
 
 inline constexpr auto kNombreConfigImpresion = "config_imp.txt";
 inline constexpr int32_t kMargenPorDefecto = 1000;
+// A margin lands the picture on paper only within a few sheets' width either way (an A4 sheet
+// is 11906 twips wide); beyond, the picture's coordinates could even overflow.
+inline constexpr int32_t kMargenMaximo = 40000;
+
+// The margin brought within -kMargenMaximo..kMargenMaximo.
+int32_t MargenAcotado(int64_t margen);
+// The message for a margin box holding a value beyond kMargenMaximo either way.
+QString TextoMargenFueraDeIntervalo(int idioma);
 
 // The three settings as read from or written to the file.
 struct AjustesImpresion {
@@ -26,8 +34,9 @@ QString RutaConfigImpresion();
 
 // The settings the file gives. A missing or unreadable file, or one of fewer than three lines,
 // gives the three defaults; when a line is not a whole number, the lines before it count and it
-// and the ones after it keep their defaults. Blanks around a number are ignored; lines may end
-// with CR LF, LF or CR. Never fails and never shows anything.
+// and the ones after it keep their defaults. Margins beyond kMargenMaximo either way are brought
+// to it. Blanks around a number are ignored; lines are read with the program's line rules (a
+// UTF-8 byte order mark, CR LF, LF or CR). Never fails and never shows anything.
 AjustesImpresion LeerAjustesImpresion(const QString& ruta);
 AjustesImpresion LeerAjustesImpresion(QIODevice& dispositivo);
 

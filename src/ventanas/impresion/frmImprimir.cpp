@@ -360,15 +360,22 @@ void frmImprimir::CambiarModo()
     ActualizarVistaPrevia();
 }
 
-void frmImprimir::ComprobarMargenes()
+bool frmImprimir::ComprobarMargenes()
 {
     for (QLineEdit* c : {txtAlturaREVERSOBOLETOS_, txtAnchuraREVERSOBOLETOS_}) {
         bool ok = false;
-        c->text().trimmed().toInt(&ok);
-        if (!ok) c->setText(QString::number(kMargenPorDefecto));
+        const int valor = c->text().trimmed().toInt(&ok);
+        if (!ok) {
+            c->setText(QString::number(kMargenPorDefecto));
+        } else if (valor != MargenAcotado(valor)) {
+            // Beyond a few sheets the picture would land nowhere: the box keeps the value to mend.
+            ErrorEnCaja(TextoMargenFueraDeIntervalo(idioma_), c);
+            return false;
+        }
     }
     estado_.MargenSuperior = txtAlturaREVERSOBOLETOS_->text().trimmed().toInt();
     estado_.MargenIzquierdo = txtAnchuraREVERSOBOLETOS_->text().trimmed().toInt();
+    return true;
 }
 
 void frmImprimir::ErrorEnCaja(const QString& texto, QLineEdit* caja)
@@ -444,7 +451,7 @@ TrabajoBoletos frmImprimir::Trabajo(int32_t primero, int32_t ultimo) const
 
 void frmImprimir::ImprimirBoletos(int32_t primero, int32_t ultimo)
 {
-    ComprobarMargenes();
+    if (!ComprobarMargenes()) return;
     const TrabajoBoletos trabajo = Trabajo(primero, ultimo);
     const auto orientacion = cboOrientacion_->currentIndex() == 0 ? QPageLayout::Portrait : QPageLayout::Landscape;
     QString error;
@@ -474,7 +481,7 @@ void frmImprimir::ImprimirResumen()
     e.fuente = FuenteDibujo::InformeNegrita;
     e.alineacion = Qt::AlignLeft | Qt::AlignTop;
     d.elementos.push_back(e);
-    ComprobarMargenes();
+    if (!ComprobarMargenes()) return;
     const QPoint origen(estado_.MargenIzquierdo, estado_.MargenSuperior);
     const auto orientacion = cboOrientacion_->currentIndex() == 0 ? QPageLayout::Portrait : QPageLayout::Landscape;
     QString error;
@@ -499,7 +506,7 @@ void frmImprimir::AbrirAyuda()
 
 void frmImprimir::Volver()
 {
-    ComprobarMargenes();
+    if (!ComprobarMargenes()) return;
     estado_.OrientacionPapel = cboOrientacion_->currentIndex();
     GuardarConfigImpresion(estado_, rutaConfig_);   // a failed save is ignored
     cerrando_ = true;

@@ -58,7 +58,7 @@ private:
     void CambiarApuestasPorBoleto();
     void CambiarTipoBoleto();
     void CambiarModo();
-    void ComprobarMargenes();
+    bool ComprobarMargenes();
     void PulsarImprimir();
     void PulsarSiguiente();
     void ImprimirBoletos(int32_t primero, int32_t ultimo);

@@ -66,6 +66,7 @@ TEST(LeerSorteos, FormatosAceptados)
          "Bola\tBola\tBola\tBola\tBola\tEstrella\tEstrella\tDia\n"
          "16\t29\t32\t36\t41\t7\t9\t13-feb-2004\n"
          "7\t13\t39\t47\t50\t2\t5\t20-Feb-2004\n"},
+        {"solo CR, BOM", "\xEF\xBB\xBF" "fecha;n1;n2;n3;n4;n5;e1;e2\r2004-02-13;16;29;32;36;41;7;9\r2004-02-20;7;13;39;47;50;2;5\r"},
         {"columnas numeradas en otro orden y líneas vacías",
          "e2,e1,n5,n4,n3,n2,n1,date\n\n9,7,41,36,32,29,16,2004-02-13\n,,,,,,,\n5,2,50,47,39,13,7,2004-02-20\n\n"},
     };

@@ -44,6 +44,20 @@ TEST_F(FicherosFiltros, CargaDeApuestasDeTexto)
     EXPECT_EQ(config->numeroApuestasTotalesGRUPOSdeAPUESTAS[1], 0);   // other groups untouched
 }
 
+// Whatever wrote the file: a byte order mark, CR LF, LF or CR alone; the last line without an end.
+TEST_F(FicherosFiltros, CargaConCualquierFinDeLinea)
+{
+    for (const QByteArray& texto : {QByteArray("0102030405\r1020304050\r0708091011\r"),
+                                    QByteArray("\xEF\xBB\xBF" "0102030405\r\n1020304050\r\n0708091011"),
+                                    QByteArray("\xEF\xBB\xBF" "0102030405\n1020304050\r0708091011\r\n")}) {
+        const CargaApuestasTexto r = Cargar(texto, *config, 4);
+        ASSERT_TRUE(r.correcto) << qPrintable(r.error) << " " << texto.toHex().constData();
+        EXPECT_EQ(r.apuestas, 3) << texto.toHex().constData();
+        EXPECT_EQ(config->ApuestasGrupo[4][1], (ApuestaCargada{0, 1, 2, 3, 4, 5}));
+        EXPECT_EQ(config->ApuestasGrupo[4][3], (ApuestaCargada{0, 7, 8, 9, 10, 11}));
+    }
+}
+
 TEST_F(FicherosFiltros, CargaLimitadaA12000Apuestas)
 {
     QByteArray texto;
@@ -278,6 +292,8 @@ TEST(FicheroPorcentajes, CamposDeLaPrimeraLinea)
         {"  7   8\t9  \n", {"7", "8", "9"}},
         {"", {}},
         {"\x01\x02 \xff", {"\x01\x02", QString::fromLatin1("\xff")}},
+        {"\xEF\xBB\xBF" "1 2 3\r\n", {"1", "2", "3"}},   // a byte order mark is not part of the line
+        {"1 2 3\r4 5\r", {"1", "2", "3"}},              // CR alone ends the line
     };
     for (const Caso& c : casos) {
         QBuffer b;

@@ -133,6 +133,13 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoConfig{"terceraVacia", "7\r\n8\r\n\r\n", {7, 8, 0}},
                       CasoConfig{"decimal", "7\r\n8.5\r\n1\r\n", {7, 1000, 0}},
                       CasoConfig{"desbordado", "7\r\n99999999999\r\n1\r\n", {7, 1000, 0}},
+                      // Margins that would put the picture nowhere (or overflow its coordinates): brought
+                      // within a few sheets.
+                      CasoConfig{"margenesEnormes", "2147483647\r\n-2147483648\r\n1\r\n", {40000, -40000, 1}},
+                      CasoConfig{"margenesEnElLimite", "40000\r\n-40000\r\n0\r\n", {40000, -40000, 0}},
+                      // The program's line rules: a byte order mark, CR alone.
+                      CasoConfig{"marcaDeOrden", "\xEF\xBB\xBF" "1200\r\n-300\r\n1\r\n", {1200, -300, 1}},
+                      CasoConfig{"soloCR", "5\r6\r1\r", {5, 6, 1}},
                       CasoConfig{"binario", QByteArray("\x00\xff\x01\r\n\x02", 6) + QByteArray(100000, '\xfe'), {1000, 1000, 0}}),
     [](const auto& info) { return std::string(info.param.nombre); });
 

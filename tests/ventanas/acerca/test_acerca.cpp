@@ -131,11 +131,31 @@ private slots:
                                        << QStringLiteral("Línea 1\nLínea 2");
         const QByteArray html = "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>404</title></head>"
                                 "<body><p>Not found<br></body></html>";
-        QTest::newRow("pagina de error, es")
+        // An error status is a connection error with the status, whatever the page says.
+        QTest::newRow("pagina de error 404, es")
             << 1 << Http(html, "404 Not Found", "text/html") << false
-            << QStringLiteral("No ha sido posible comprobar la versión.\nError de conexión (%1).")
-                   .arg(LeerFicheroVersion(html).codigoError)
+            << QStringLiteral("No ha sido posible comprobar la versión.\nError de conexión a internet (404).")
             << QString();
+        QTest::newRow("error 500 con un fichero de version, en")
+            << 2 << Http(Fichero("TORVESAPLUS", version), "500 Internal Server Error") << false
+            << QStringLiteral("Has not been possible to check the version.\nConnection error (500).") << QString();
+        // An answer longer than any version file: cut, a connection error, whether its length
+        // is announced or not.
+        QByteArray atributos = "<?xml version=\"1.0\"?><ZELMORA><PROGRAMAS><PROGRAMA";
+        for (int i = 0; i < 200000; ++i) atributos += " a" + QByteArray::number(i) + "=\"\"";
+        atributos += "/></PROGRAMAS></ZELMORA>";
+        const QString larga = QStringLiteral("No ha sido posible comprobar la versión.\nError de conexión a internet (%1).")
+                                  .arg(ComprobadorVersion::ErrorRespuestaDemasiadoLarga());
+        QTest::newRow("200000 atributos") << 1 << Http(atributos) << false << larga << QString();
+        QTest::newRow("respuesta larga sin longitud")
+            << 1 << "HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nConnection: close\r\n\r\n" + Fichero("TORVESAPLUS", version)
+                    + QByteArray(kMaximoRespuestaVersion, ' ')
+            << false << larga << QString();
+        // Just under the bound: read as the version file.
+        QTest::newRow("respuesta en el limite")
+            << 2 << Http(Fichero("TORVESAPLUS", version) + QByteArray(kMaximoRespuestaVersion - 400, ' ')) << true
+            << QStringLiteral("You already have the latest version.\nNo new version available.")
+            << QStringLiteral("Línea 1\nLínea 2");
         QTest::newRow("pagina de error, en")
             << 2 << Http(html, "200 OK", "text/html") << false
             << QStringLiteral("Has not been possible to check the version.\nConnection error (%1).")

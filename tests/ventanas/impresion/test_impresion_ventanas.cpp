@@ -378,6 +378,43 @@ private slots:
         QCOMPARE(f.readAll(), QByteArray("1000\r\n-250\r\n1\r\n"));
     }
 
+    // A margin beyond a few sheets is refused in its box (nothing printed, the window stays);
+    // the bound itself prints, and Volver keeps it.
+    void margenesFueraDelPapel()
+    {
+        EstadoTrabajo estado;
+        const MatrizBytes a = Apuestas(5);
+        frmImprimir v(estado, 0, a, 5, {}, nullptr, rutaConfig_);
+        SeleccionarPDF(Control<QComboBox>(&v, "cboNombreImpresora"));
+        auto* izquierdo = Control<QLineEdit>(&v, "txtAnchuraREVERSOBOLETOS");
+        auto* superior = Control<QLineEdit>(&v, "txtAlturaREVERSOBOLETOS");
+        Buzon buzon;
+        Dialogos dialogos;
+        for (const char* valor : {"2147483647", "-40001"}) {
+            buzon.mensajes.clear();
+            izquierdo->setText(QStringLiteral("0"));
+            superior->setText(QString::fromLatin1(valor));
+            Pulsar(&v, "cmdImprimir");
+            QCOMPARE(buzon.mensajes.size(), 1);
+            QCOMPARE(buzon.mensajes[0].texto, QStringLiteral("El margen ha de estar entre -40000 y 40000"));
+            QVERIFY(dialogos.peticiones.isEmpty());
+            QCOMPARE(superior->text(), QString::fromLatin1(valor));
+            Pulsar(&v, "cmdVolver");
+            QCOMPARE(buzon.mensajes.size(), 2);
+            QCOMPARE(v.result(), int(QDialog::Rejected));
+        }
+        buzon.mensajes.clear();
+        superior->setText(QStringLiteral("40000"));
+        izquierdo->setText(QStringLiteral("-40000"));
+        dialogos.rutas << Ruta("margen_limite.pdf");
+        Pulsar(&v, "cmdImprimir");
+        QVERIFY(buzon.mensajes.isEmpty());
+        QCOMPARE(Paginas(Ruta("margen_limite.pdf")), 1);
+        Pulsar(&v, "cmdVolver");
+        QCOMPARE(v.result(), int(QDialog::Accepted));
+        QCOMPARE(std::pair(estado.MargenSuperior, estado.MargenIzquierdo), std::pair(40000, -40000));
+    }
+
     void ventanaNoSeCierraPorElMarco()
     {
         EstadoTrabajo estado;
