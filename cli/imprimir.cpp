@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "ApuestasCli.h"
+#include "SalidaEstandar.h"
 #include "Subcomandos.h"
 #include "nucleo/Configuracion.h"
 #include "nucleo/Mensaje.h"
@@ -137,14 +138,10 @@ int Ejecutar(Imprimir& a, int idioma)
         return kRechazo;
     }
     const QString destino = a.pdf ? rutaPdf : QString::fromLocal8Bit(a.impresora->c_str());
-    const QByteArray linea = (QString::number(paginas) + (idioma == 1 ? QStringLiteral(" páginas -> ") : QStringLiteral(" pages -> ")) +
-                              destino + QLatin1Char('\n'))
-                                 .toLocal8Bit();
-    if (std::fwrite(linea.constData(), 1, static_cast<std::size_t>(linea.size()), stdout) != static_cast<std::size_t>(linea.size()) ||
-        std::fflush(stdout) != 0) {
-        // The document is out; only the report of it could not be written.
-        return kRechazo;
-    }
+    const QString linea = QString::number(paginas) + (idioma == 1 ? QStringLiteral(" páginas -> ") : QStringLiteral(" pages -> ")) +
+                          destino;
+    // The document is out; a report of it that cannot be written is still a failure.
+    if (!EscribirLineaSalida(linea) || !VaciarSalida()) return kRechazo;
     return kCorrecto;
 }
 

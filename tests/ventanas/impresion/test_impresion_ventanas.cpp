@@ -408,7 +408,9 @@ private slots:
         izquierdo->setText(QStringLiteral("-40000"));
         dialogos.rutas << Ruta("margen_limite.pdf");
         Pulsar(&v, "cmdImprimir");
-        QVERIFY(buzon.mensajes.isEmpty());
+        // The only word is where the PDF went, with the offer to open it (answered No).
+        QCOMPARE(buzon.mensajes.size(), 1);
+        QVERIFY(buzon.mensajes[0].siNo && buzon.mensajes[0].texto.contains(QStringLiteral("margen_limite.pdf")));
         QCOMPARE(Paginas(Ruta("margen_limite.pdf")), 1);
         Pulsar(&v, "cmdVolver");
         QCOMPARE(v.result(), int(QDialog::Accepted));
