@@ -140,12 +140,7 @@ int32_t Optimus::ElegirCandidata(int32_t umbral)
             if (a >= umbral || v > a) {
                 a = v;
                 candidata_ = orden[p];
-                if (a == objetivo_) {
-                    posicion_ = p + 1;
-                    objetivo_ = a;
-                    cubiertas_ += a;
-                    return candidata_;
-                }
+                if (a == objetivo_) return Tomar(p, a);
             }
         }
         if (desdeElPrincipio) break;

@@ -43,7 +43,7 @@ private:
     bool CalcularGrados();
     // Next candidate by the threshold `umbral`; its gain is added to cubiertas_.
     int32_t ElegirCandidata(int32_t umbral);
-    // The same with lazy gains; Tomar ends it at position p with gain a.
+    // The same with lazy gains. Tomar ends either scan at position p with gain a.
     int32_t ElegirPerezosa(int32_t umbral);
     int32_t Tomar(int32_t p, int32_t a);
     // After taking `columna`: every conditioned set it newly covers lowers the
