@@ -16,9 +16,9 @@
 #include "nucleo/Mensaje.h"
 #include "nucleo/impresion/ComposicionBoleto.h"
 #include "nucleo/impresion/ConfigImpresion.h"
+#include "nucleo/impresion/ImpresoraSistema.h"
 #include "nucleo/impresion/PaginaInforme.h"
 #include "nucleo/impresion/PintarDibujo.h"
-#include "ventanas/impresion/ImpresoraSistema.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 // default, so `torvesa --numeros ...` keeps working. The language of the
 // messages comes from the program's configuration file.
 
-#include <QApplication>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QString>
 
@@ -50,7 +50,7 @@ int main(int argc, char* argv[])
     std::unique_ptr<QCoreApplication> app;
     if (argc >= 2 && std::strcmp(argv[1], "imprimir") == 0) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
-        app = std::make_unique<QApplication>(argc, argv);
+        app = std::make_unique<QGuiApplication>(argc, argv);
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);
     }

@@ -5,8 +5,8 @@
 
 #include "nucleo/Mensaje.h"
 #include "nucleo/ficheros/RutasFichero.h"
+#include "nucleo/impresion/ImpresoraSistema.h"
 #include "ventanas/ficheros/DialogoFichero.h"
-#include "ventanas/impresion/ImpresoraSistema.h"
 
 void LlenarImpresoras(QComboBox* lista)
 {

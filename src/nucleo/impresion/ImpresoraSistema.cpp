@@ -1,4 +1,4 @@
-#include "ventanas/impresion/ImpresoraSistema.h"
+#include "nucleo/impresion/ImpresoraSistema.h"
 
 #include <QPrinter>
 #include <QPrinterInfo>
