@@ -1,0 +1,129 @@
+// The draw history window: a file of draws loaded, a draw added by hand.
+
+#include "ventanas/comprobacion/frmHistoricoSorteos.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <numeric>
+
+#include "nucleo/Mensaje.h"
+#include "nucleo/ficheros/GuardadoSeguro.h"
+#include "nucleo/ficheros/HistoricoSorteos.h"
+#include "nucleo/ficheros/RutasFichero.h"
+#include "nucleo/ficheros/modImportar.h"
+#include "nucleo/filtros/FicheroPorcentajes.h"
+#include "ventanas/comprobacion/GraficoBarras.h"
+#include "ventanas/comprobacion/frmElegirSorteo.h"
+#include "ventanas/comun/CajaMensaje.h"
+#include "ventanas/comun/Formatos.h"
+#include "ventanas/comun/QuitarMenuCerrar.h"
+#include "ventanas/comun/TrabajoLargo.h"
+#include "ventanas/ficheros/DialogoFichero.h"
+#include "ventanas/comprobacion/TablasHistorico.h"
+
+using namespace historico;
+
+// --- Loading and adding draws ------------------------------------------------------------
+
+void frmHistoricoSorteos::CargarFicheroSorteos()
+{
+    const QString ruta = PedirFichero(false, T(u"Abrir Fichero de Sorteos", u"Open File of Draws"),
+                                      T(u"Ficheros de sorteos (*.CSV)|*.CSV|Ficheros de texto (*.TXT)|*.TXT|Todos los archivos (*.*)|*.*|",
+                                        u"Files of draws (*.CSV)|*.CSV|Text files (*.TXT)|*.TXT|Todos los archivos (*.*)|*.*|"),
+                                      TipoFichero::Sorteos);
+    if (ruta.isEmpty()) return;
+    const LecturaSorteos lectura = LeerSorteos(ruta, contexto_.idioma);
+    if (!lectura.Correcta()) {
+        CajaMensaje::Error(this, lectura.error);
+        return;
+    }
+    QString error;
+    if (!GuardarSorteosPrograma(contexto_.carpetaPrograma, lectura.sorteos, &error)) {
+        CajaMensaje::Error(this, Mensaje(28, contexto_.idioma) + QStringLiteral(" (") + error + u')');
+        return;
+    }
+    sorteos_ = lectura.sorteos;
+    MostrarHistorico();
+    if (lectura.totalRechazadas > 0)
+        CajaMensaje::Aviso(this, T(u"AVISO: Líneas no leídas del fichero:", u"WARNING: Lines of the file not read:")
+                                     + QStringLiteral("\r\n") + TextoRechazos(lectura, contexto_.idioma));
+}
+
+bool frmHistoricoSorteos::AnadirSorteoDado(const SorteoHistorico& sorteo)
+{
+    if (!SorteoValido(sorteo)) {
+        CajaMensaje::Error(this, T(u"ERROR: Un sorteo tiene 5 números distintos del 1 al 50 y 2 estrellas distintas del 1 al 12",
+                                   u"ERROR: A draw has 5 different numbers 1 to 50 and 2 different stars 1 to 12"));
+        return false;
+    }
+    std::vector<SorteoHistorico> nuevos = sorteos_;
+    if (!AnadirSorteo(nuevos, sorteo)) {
+        CajaMensaje::Error(this, T(u"ERROR: Ya hay un sorteo con esa fecha y otro resultado",
+                                   u"ERROR: There is already a draw on that date with another result"));
+        return false;
+    }
+    QString error;
+    if (!GuardarSorteosPrograma(contexto_.carpetaPrograma, nuevos, &error)) {
+        CajaMensaje::Error(this, Mensaje(28, contexto_.idioma) + QStringLiteral(" (") + error + u')');
+        return false;
+    }
+    sorteos_ = std::move(nuevos);
+    MostrarHistorico();
+    return true;
+}
+
+void frmHistoricoSorteos::AnadirSorteoAMano()
+{
+    QDialog dialogo(this);
+    dialogo.setObjectName(QStringLiteral("frmAnadirSorteo"));
+    dialogo.setWindowTitle(T(u"Añadir sorteo", u"Add draw"));
+    dialogo.setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    auto* fecha = new QDateEdit(QDate::currentDate(), &dialogo);
+    fecha->setObjectName(QStringLiteral("dtpFecha"));
+    fecha->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    fecha->setCalendarPopup(true);
+    auto* numeros = new QHBoxLayout;
+    std::array<QSpinBox*, 7> cajas{};
+    for (int i = 0; i < 7; ++i) {
+        auto* c = new QSpinBox(&dialogo);
+        c->setObjectName(i < 5 ? QStringLiteral("txtNumero_%1").arg(i) : QStringLiteral("txtEstrella_%1").arg(i - 5));
+        c->setRange(1, i < 5 ? 50 : 12);
+        c->setValue(i < 5 ? i + 1 : i - 4);
+        cajas[static_cast<std::size_t>(i)] = c;
+        if (i == 5) numeros->addWidget(new QLabel(QStringLiteral("+"), &dialogo));
+        numeros->addWidget(c);
+    }
+    auto* botones = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialogo);
+    botones->setObjectName(QStringLiteral("botones"));
+    connect(botones, &QDialogButtonBox::accepted, &dialogo, &QDialog::accept);
+    connect(botones, &QDialogButtonBox::rejected, &dialogo, &QDialog::reject);
+    auto* forma = new QFormLayout(&dialogo);
+    forma->addRow(T(u"Fecha :", u"Date :"), fecha);
+    forma->addRow(T(u"Números + estrellas :", u"Numbers + stars :"), numeros);
+    forma->addRow(botones);
+    while (dialogo.exec() == QDialog::Accepted) {
+        SorteoHistorico s;
+        s.fecha = DeFecha(fecha->date());
+        for (int i = 0; i < 5; ++i) s.numeros[static_cast<std::size_t>(i)] = static_cast<uint8_t>(cajas[static_cast<std::size_t>(i)]->value());
+        for (int i = 0; i < 2; ++i) s.estrellas[static_cast<std::size_t>(i)] = static_cast<uint8_t>(cajas[static_cast<std::size_t>(i) + 5]->value());
+        if (AnadirSorteoDado(s)) return;   // a refused draw keeps the dialog with what was typed
+    }
+}
