@@ -452,6 +452,31 @@ bool AnadirSorteo(std::vector<SorteoHistorico>& sorteos, const SorteoHistorico& 
     return true;
 }
 
+UnionSorteos UnirSorteos(const std::vector<SorteoHistorico>& historico, const std::vector<SorteoHistorico>& nuevos)
+{
+    UnionSorteos u;
+    u.sorteos = historico;
+    for (const SorteoHistorico& s : nuevos) {
+        const auto it = std::lower_bound(u.sorteos.begin(), u.sorteos.end(), s.fecha,
+                                         [](const SorteoHistorico& a, int32_t fecha) { return a.fecha < fecha; });
+        const bool tenia = it != u.sorteos.end() && it->fecha == s.fecha;
+        if (!AnadirSorteo(u.sorteos, s)) u.conflictos.push_back(s.fecha);
+        else if (tenia) ++u.iguales;
+        else ++u.anadidos;
+    }
+    return u;
+}
+
+int SorteosSinFechaEn(const std::vector<SorteoHistorico>& a, const std::vector<SorteoHistorico>& b)
+{
+    int faltan = 0;
+    for (const SorteoHistorico& s : a)
+        faltan += !std::binary_search(b.begin(), b.end(), s, [](const SorteoHistorico& x, const SorteoHistorico& y) {
+            return x.fecha < y.fecha;
+        });
+    return faltan;
+}
+
 QString RutaSorteosPrograma(const QString& carpeta, QString* error)
 {
     QDir().mkpath(carpeta);
@@ -483,3 +508,24 @@ bool GuardarSorteosPrograma(const QString& carpeta, const std::vector<SorteoHist
     QDir().mkpath(carpeta);
     return GuardarFicheroSeguro(QDir(carpeta).filePath(QStringLiteral("sorteos.csv")), TextoSorteos(sorteos), error);
 }
+
+namespace {
+
+QString RutaSorteosAnteriores(const QString& carpeta) { return QDir(carpeta).filePath(QStringLiteral("sorteos_anterior.csv")); }
+
+}  // namespace
+
+bool GuardarSorteosAnteriores(const QString& carpeta, const std::vector<SorteoHistorico>& sorteos, QString* error)
+{
+    QDir().mkpath(carpeta);
+    return GuardarFicheroSeguro(RutaSorteosAnteriores(carpeta), TextoSorteos(sorteos), error);
+}
+
+bool HaySorteosAnteriores(const QString& carpeta) { return QFileInfo(RutaSorteosAnteriores(carpeta)).isFile(); }
+
+LecturaSorteos LeerSorteosAnteriores(const QString& carpeta, int idioma)
+{
+    return LeerSorteos(RutaSorteosAnteriores(carpeta), idioma);
+}
+
+void OlvidarSorteosAnteriores(const QString& carpeta) { QFile::remove(RutaSorteosAnteriores(carpeta)); }

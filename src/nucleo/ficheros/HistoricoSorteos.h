@@ -74,6 +74,19 @@ QByteArray TextoSorteos(const std::vector<SorteoHistorico>& sorteos);
 // is already there with a different result; true (nothing changed) with the
 // same result.
 bool AnadirSorteo(std::vector<SorteoHistorico>& sorteos, const SorteoHistorico& sorteo);
+// A file of draws put together with the history, draws keyed by their date: a date the history
+// lacks is added; the same date with the same result is the same draw; the same date with another
+// result is a conflict, and the history's draw stays (never silently replaced).
+struct UnionSorteos {
+    std::vector<SorteoHistorico> sorteos;   // the history with the added draws, by date
+    int anadidos = 0;                       // draws of the file whose date was not in the history
+    int iguales = 0;                        // draws of the file already in the history
+    std::vector<int32_t> conflictos;        // dates of the file's draws with another result
+};
+UnionSorteos UnirSorteos(const std::vector<SorteoHistorico>& historico, const std::vector<SorteoHistorico>& nuevos);
+// How many draws of `a` have a date that `b` does not hold (both sorted by date).
+int SorteosSinFechaEn(const std::vector<SorteoHistorico>& a, const std::vector<SorteoHistorico>& b);
+
 // True when the draw is five distinct numbers 1..50 and two distinct stars 1..12 and a real date.
 bool SorteoValido(const SorteoHistorico& sorteo);
 
@@ -97,3 +110,11 @@ QString RutaSorteosPrograma(const QString& carpeta, QString* error = nullptr);
 LecturaSorteos LeerSorteosPrograma(const QString& carpeta, int idioma);
 // Replaces the program's copy with `sorteos` in our layout (safe save).
 bool GuardarSorteosPrograma(const QString& carpeta, const std::vector<SorteoHistorico>& sorteos, QString* error = nullptr);
+
+// The history as it was before the last load of a file (one step back): sorteos_anterior.csv in
+// `carpeta`, written before a load changes the program's copy.
+bool GuardarSorteosAnteriores(const QString& carpeta, const std::vector<SorteoHistorico>& sorteos, QString* error = nullptr);
+bool HaySorteosAnteriores(const QString& carpeta);
+LecturaSorteos LeerSorteosAnteriores(const QString& carpeta, int idioma);
+// Forgets the history before the last load (once it has been brought back).
+void OlvidarSorteosAnteriores(const QString& carpeta);

@@ -95,15 +95,20 @@ frmHistoricoSorteos::frmHistoricoSorteos(Contexto contexto, QWidget* padre)
     cmdAnadirSorteo_->setObjectName(QStringLiteral("cmdAnadirSorteo"));
     cmdAnadirSorteo_->setToolTip(T(u"Añadir a mano un sorteo (fecha, 5 números y 2 estrellas)",
                                    u"Add a draw by hand (date, 5 numbers and 2 stars)"));
+    cmdDeshacerCarga_ = new QPushButton(T(u"Deshacer carga", u"Undo load"), fraHistorico);
+    cmdDeshacerCarga_->setObjectName(QStringLiteral("cmdDeshacerCarga"));
+    cmdDeshacerCarga_->setToolTip(T(u"Recupera el histórico que había antes de cargar el último fichero",
+                                    u"Brings back the history as it was before the last file was loaded"));
     auto* rejilla = new QGridLayout(fraHistorico);
     rejilla->addWidget(lblSorteos_, 0, 0, 1, 5);
     rejilla->addWidget(cmdCargarSorteos_, 0, 5);
     rejilla->addWidget(cmdAnadirSorteo_, 0, 6);
+    rejilla->addWidget(cmdDeshacerCarga_, 1, 5);
     rejilla->addWidget(lblTitDesde, 1, 0);
     rejilla->addWidget(dtpDesde_, 1, 1);
     rejilla->addWidget(lblTitHasta, 1, 2);
     rejilla->addWidget(dtpHasta_, 1, 3);
-    rejilla->addWidget(lblSorteosRango_, 1, 4, 1, 3);
+    rejilla->addWidget(lblSorteosRango_, 1, 4);
     rejilla->setColumnStretch(4, 1);
 
     tabHistorico_ = new QTabWidget(this);
@@ -123,6 +128,7 @@ frmHistoricoSorteos::frmHistoricoSorteos(Contexto contexto, QWidget* padre)
 
     connect(cmdCargarSorteos_, &QPushButton::clicked, this, &frmHistoricoSorteos::CargarFicheroSorteos);
     connect(cmdAnadirSorteo_, &QPushButton::clicked, this, &frmHistoricoSorteos::AnadirSorteoAMano);
+    connect(cmdDeshacerCarga_, &QPushButton::clicked, this, &frmHistoricoSorteos::DeshacerCarga);
     connect(trabajo_, &TrabajoLargo::terminado, this, [this](const QString& error) {
         Bloquear(false);
         if (!error.isEmpty()) CajaMensaje::Error(this, QStringLiteral("ERROR: ") + error);
@@ -174,6 +180,7 @@ void frmHistoricoSorteos::MostrarHistorico()
         dtpDesde_->setDate(Fecha(sorteos_.front().fecha));
         dtpHasta_->setDate(Fecha(sorteos_.back().fecha));
     }
+    cmdDeshacerCarga_->setEnabled(!Comprobando() && HaySorteosAnteriores(contexto_.carpetaPrograma));
     RangoCambiado();
 }
 
@@ -209,6 +216,7 @@ void frmHistoricoSorteos::Bloquear(bool bloqueada)
     optOrigen_[0]->setEnabled(!bloqueada && contexto_.apuestasFinales && contexto_.numApuestasFinales > 0);
     lblComprobando_->setVisible(bloqueada);
     OrigenCambiado();
+    cmdDeshacerCarga_->setEnabled(!bloqueada && HaySorteosAnteriores(contexto_.carpetaPrograma));
     if (!bloqueada) {
         dtpDesde_->setEnabled(!sorteos_.empty());
         dtpHasta_->setEnabled(!sorteos_.empty());

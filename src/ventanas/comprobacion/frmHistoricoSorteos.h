@@ -6,8 +6,10 @@
 // with bar charts, sortable by count and by gap; marking the most or least
 // frequent numbers in the main window; saving the frequencies as a
 // percentage file of the valuations filter. The history is the program's
-// copy (made from the shipped one on first use); a newer file or a draw
-// typed by hand replace it through the safe save.
+// copy (made from the shipped one on first use); a file of draws is added to
+// it (or, when the player says so, replaces it) after a question that counts
+// the draws gained and lost, a draw typed by hand is added, both through the
+// safe save; the history before the last load can be brought back.
 
 #include <QDialog>
 #include <QString>
@@ -19,6 +21,7 @@
 #include <vector>
 
 #include "nucleo/ficheros/CarpetasRecientes.h"
+#include "nucleo/ficheros/HistoricoSorteos.h"
 #include "motor/MatrizBytes.h"
 #include "motor/comprobacion/HistoricoSorteos.h"
 
@@ -73,6 +76,8 @@ public:
     // Commands (the buttons call them; tests too).
     void Comprobar();
     void CargarFicheroSorteos();
+    // Brings back the history as it was before the last file was loaded (after asking).
+    void DeshacerCarga();
     void AnadirSorteoAMano();
     void MarcarEnPrincipal(bool masFrecuentes);
     void GuardarPorcentajes();
@@ -89,6 +94,10 @@ protected:
 private:
     QString T(const char16_t* es, const char16_t* en) const;
     QString TextoOrigenFinales(int32_t apuestas) const;
+    // The questions and the warning of a load: add the file, replace the history, dates in conflict.
+    QString TextoUnir(const UnionSorteos& u) const;
+    QString TextoSustituir(const std::vector<SorteoHistorico>& fichero) const;
+    QString TextoConflictos(const std::vector<int32_t>& fechas) const;
     // The shared open (guardar false) or save dialog, starting in the folder last used for
     // `tipo`; the chosen path or empty. A save gives the name ".txt" and asks before replacing.
     QString PedirFichero(bool guardar, const QString& titulo, const QString& filtro, TipoFichero tipo,
@@ -122,6 +131,7 @@ private:
     QLabel* lblSorteosRango_ = nullptr;
     QPushButton* cmdCargarSorteos_ = nullptr;
     QPushButton* cmdAnadirSorteo_ = nullptr;
+    QPushButton* cmdDeshacerCarga_ = nullptr;
     QTabWidget* tabHistorico_ = nullptr;
     // Check view.
     std::array<QRadioButton*, 2> optOrigen_{};

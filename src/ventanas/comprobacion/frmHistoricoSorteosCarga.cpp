@@ -55,16 +55,89 @@ void frmHistoricoSorteos::CargarFicheroSorteos()
         CajaMensaje::Error(this, lectura.error);
         return;
     }
-    QString error;
-    if (!GuardarSorteosPrograma(contexto_.carpetaPrograma, lectura.sorteos, &error)) {
-        CajaMensaje::Error(this, Mensaje(28, contexto_.idioma) + QStringLiteral(" (") + error + u')');
-        return;
+    // The history is never lost without asking: the file is added to it (draws keyed by date,
+    // conflicts reported and left as they were), or, when the player says so, replaces it.
+    std::vector<SorteoHistorico> nuevos = lectura.sorteos;
+    std::vector<int32_t> conflictos;
+    if (!sorteos_.empty()) {
+        UnionSorteos u = UnirSorteos(sorteos_, lectura.sorteos);
+        if (CajaMensaje::Pregunta(this, TextoUnir(u))) {
+            nuevos = std::move(u.sorteos);
+            conflictos = std::move(u.conflictos);
+        } else if (!CajaMensaje::Pregunta(this, TextoSustituir(lectura.sorteos))) {
+            return;
+        }
     }
-    sorteos_ = lectura.sorteos;
-    MostrarHistorico();
+    if (nuevos != sorteos_) {
+        // One step back: the history as it was, kept before the program's copy changes.
+        QString error;
+        if ((!sorteos_.empty() && !GuardarSorteosAnteriores(contexto_.carpetaPrograma, sorteos_, &error)) ||
+            !GuardarSorteosPrograma(contexto_.carpetaPrograma, nuevos, &error)) {
+            CajaMensaje::Error(this, Mensaje(28, contexto_.idioma) + QStringLiteral(" (") + error + u')');
+            return;
+        }
+        sorteos_ = std::move(nuevos);
+        MostrarHistorico();
+    }
     if (lectura.totalRechazadas > 0)
         CajaMensaje::Aviso(this, T(u"AVISO: Líneas no leídas del fichero:", u"WARNING: Lines of the file not read:")
                                      + QStringLiteral("\r\n") + TextoRechazos(lectura, contexto_.idioma));
+    if (!conflictos.empty()) CajaMensaje::Aviso(this, TextoConflictos(conflictos));
+}
+
+QString frmHistoricoSorteos::TextoUnir(const UnionSorteos& u) const
+{
+    return T(u"¿ AÑADIR AL HISTORICO LOS SORTEOS DEL FICHERO ?\r\n\r\nSe añadirán %1 sorteos nuevos; %2 ya estaban; %3 con "
+             u"otro resultado en una fecha ya cargada no se cambiarán.\r\n\r\n(No: sustituir el histórico por el fichero)",
+             u"ADD THE DRAWS OF THE FILE TO THE HISTORY ?\r\n\r\n%1 new draws will be added; %2 were already there; %3 with "
+             u"another result on a date already loaded will not be changed.\r\n\r\n(No: replace the history with the file)")
+        .arg(FormatoCuenta(u.anadidos), FormatoCuenta(u.iguales), FormatoCuenta(static_cast<double>(u.conflictos.size())));
+}
+
+QString frmHistoricoSorteos::TextoSustituir(const std::vector<SorteoHistorico>& fichero) const
+{
+    return T(u"¿ SUSTITUIR LOS %1 SORTEOS DEL HISTORICO POR LOS %2 DEL FICHERO ?\r\n\r\nSe perderán %3 sorteos que el fichero "
+             u"no tiene y se ganarán %4. El histórico anterior podrá recuperarse con \"Deshacer carga\".",
+             u"REPLACE THE %1 DRAWS OF THE HISTORY WITH THE %2 OF THE FILE ?\r\n\r\n%3 draws the file lacks will be lost and "
+             u"%4 gained. The previous history can be brought back with \"Undo load\".")
+        .arg(FormatoCuenta(static_cast<double>(sorteos_.size())), FormatoCuenta(static_cast<double>(fichero.size())),
+             FormatoCuenta(SorteosSinFechaEn(sorteos_, fichero)), FormatoCuenta(SorteosSinFechaEn(fichero, sorteos_)));
+}
+
+QString frmHistoricoSorteos::TextoConflictos(const std::vector<int32_t>& fechas) const
+{
+    constexpr std::size_t kFechasListadas = 20;
+    QStringList lista;
+    for (std::size_t i = 0; i < std::min(fechas.size(), kFechasListadas); ++i)
+        lista << TextoFechaCorta(fechas[i], contexto_.idioma);
+    if (fechas.size() > kFechasListadas) lista << QStringLiteral("... (%1)").arg(FormatoCuenta(static_cast<double>(fechas.size())));
+    return T(u"AVISO: Sorteos del fichero con otro resultado en una fecha ya cargada (se mantiene el del histórico):",
+             u"WARNING: Draws of the file with another result on a date already loaded (the history's is kept):")
+        + QStringLiteral("\r\n") + lista.join(QStringLiteral(", "));
+}
+
+void frmHistoricoSorteos::DeshacerCarga()
+{
+    const LecturaSorteos anterior = LeerSorteosAnteriores(contexto_.carpetaPrograma, contexto_.idioma);
+    if (!anterior.Correcta()) {
+        CajaMensaje::Error(this, anterior.error);
+        return;
+    }
+    const QString pregunta =
+        T(u"¿ RECUPERAR LOS %1 SORTEOS QUE HABIA ANTES DE CARGAR EL ULTIMO FICHERO ?\r\n\r\nSe perderán %2 sorteos que aquel "
+          u"histórico no tiene.",
+          u"BRING BACK THE %1 DRAWS THERE WERE BEFORE THE LAST FILE WAS LOADED ?\r\n\r\n%2 draws that history lacks will be lost.")
+            .arg(FormatoCuenta(static_cast<double>(anterior.sorteos.size())),
+                 FormatoCuenta(SorteosSinFechaEn(sorteos_, anterior.sorteos)));
+    if (!CajaMensaje::Pregunta(this, pregunta)) return;
+    QString error;
+    if (!GuardarSorteosPrograma(contexto_.carpetaPrograma, anterior.sorteos, &error)) {
+        CajaMensaje::Error(this, Mensaje(28, contexto_.idioma) + QStringLiteral(" (") + error + u')');
+        return;
+    }
+    OlvidarSorteosAnteriores(contexto_.carpetaPrograma);
+    sorteos_ = anterior.sorteos;
+    MostrarHistorico();
 }
 
 bool frmHistoricoSorteos::AnadirSorteoDado(const SorteoHistorico& sorteo)

@@ -203,6 +203,52 @@ TEST(EscribirSorteos, LaCopiaDelProgramaSeHaceUnaVez)
     EXPECT_EQ(LeerSorteos(ruta, 1).sorteos.size(), 1u);
 }
 
+// A file put together with the history: new dates added in order, the same draw counted once,
+// another result on a known date reported and the history's draw kept.
+TEST(UnirSorteos, PorFechaSinSustituirNada)
+{
+    const SorteoHistorico a{20250103, {1, 2, 3, 4, 5}, {1, 2}}, b{20250107, {6, 7, 8, 9, 10}, {3, 4}},
+        c{20250110, {11, 12, 13, 14, 15}, {5, 6}}, bOtro{20250107, {6, 7, 8, 9, 11}, {3, 4}},
+        d{20250101, {16, 17, 18, 19, 20}, {7, 8}};
+    struct Caso {
+        const char* nombre;
+        std::vector<SorteoHistorico> historico, fichero, esperado;
+        int anadidos, iguales;
+        std::vector<int32_t> conflictos;
+        int perdidos, ganados;   // replacing the history with the file
+    };
+    const Caso casos[] = {
+        {"empty history", {}, {a, b}, {a, b}, 2, 0, {}, 0, 2},
+        {"a newer file", {a, b}, {b, c}, {a, b, c}, 1, 1, {}, 1, 1},
+        {"an older draw goes first", {b, c}, {d}, {d, b, c}, 1, 0, {}, 2, 1},
+        {"a conflict keeps the history's", {a, b}, {bOtro, c}, {a, b, c}, 1, 0, {20250107}, 1, 1},
+        {"the same file", {a, b}, {a, b}, {a, b}, 0, 2, {}, 0, 0},
+    };
+    for (const Caso& k : casos) {
+        const UnionSorteos u = UnirSorteos(k.historico, k.fichero);
+        EXPECT_EQ(u.sorteos, k.esperado) << k.nombre;
+        EXPECT_EQ(u.anadidos, k.anadidos) << k.nombre;
+        EXPECT_EQ(u.iguales, k.iguales) << k.nombre;
+        EXPECT_EQ(u.conflictos, k.conflictos) << k.nombre;
+        EXPECT_EQ(SorteosSinFechaEn(k.historico, k.fichero), k.perdidos) << k.nombre;
+        EXPECT_EQ(SorteosSinFechaEn(k.fichero, k.historico), k.ganados) << k.nombre;
+    }
+}
+
+// One step back: the history before a load is kept beside the program's copy until forgotten.
+TEST(EscribirSorteos, ElHistoricoAnteriorSeGuardaYSeOlvida)
+{
+    QTemporaryDir carpeta;
+    const QString sub = QDir(carpeta.path()).filePath(QStringLiteral("programa"));
+    EXPECT_FALSE(HaySorteosAnteriores(sub));
+    EXPECT_FALSE(LeerSorteosAnteriores(sub, 1).Correcta());
+    ASSERT_TRUE(GuardarSorteosAnteriores(sub, {kPrimero}));
+    EXPECT_TRUE(HaySorteosAnteriores(sub));
+    EXPECT_EQ(LeerSorteosAnteriores(sub, 1).sorteos, std::vector<SorteoHistorico>{kPrimero});
+    OlvidarSorteosAnteriores(sub);
+    EXPECT_FALSE(HaySorteosAnteriores(sub));
+}
+
 // The frequencies of the shipped history as a percentage file, read back by
 // the valuations filter's reader.
 TEST(PorcentajesDelHistorico, IdaYVueltaPorElLectorDelFiltro)

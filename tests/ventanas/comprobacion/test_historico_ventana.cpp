@@ -41,6 +41,7 @@
 #include "ventanas/comprobacion/frmHistoricoSorteos.h"
 #include "nucleo/informes/FormatoInforme.h"
 #include "ventanas/comun/Controles.h"
+#include "ventanas/comun/Formatos.h"
 #include "ventanas/ficheros/DialogoFichero.h"
 #include "ventanas/principal/frmPrincipal.h"
 
@@ -364,22 +365,82 @@ private slots:
         QCOMPARE(buzon_->mensajes.size(), 1);
         QCOMPARE(buzon_->mensajes[0].icono, IconoMensaje::Critico);
         QCOMPARE(v->Sorteos().size(), std::size_t{1812});
+        QVERIFY(!Control<QPushButton>(v.get(), QStringLiteral("cmdDeshacerCarga"))->isEnabled());
 
-        // A file of another layout with one bad line: loaded, the line reported, the copy replaced.
+        // A draw typed by hand, then a file of another layout with one bad line, one new draw and
+        // one the history holds: asked first, added (Yes), the hand's draw still there.
+        const SorteoHistorico aMano{20250207, {9, 10, 11, 12, 50}, {1, 12}};
+        QVERIFY(v->AnadirSorteoDado(aMano));
         QVERIFY(Escribir(Ruta("nuevo.csv"), "DrawDate,Ball 1,Ball 2,Ball 3,Ball 4,Ball 5,Lucky Star 1,Lucky Star 2\n"
                                              "04-Feb-2025,4,15,20,33,41,2,8\n"
                                              "07-Feb-2025,4,15,20,33,41,2,13\n"
                                              "31-Jan-2025,1,23,32,42,47,4,11\n"));
         dialogos_->Responder(Ruta("nuevo.csv"));
         buzon_->mensajes.clear();
+        buzon_->respuesta = true;
+        Pulsar(v.get(), QStringLiteral("cmdCargarSorteos"));
+        QCOMPARE(buzon_->mensajes.size(), 2);
+        QVERIFY(buzon_->mensajes[0].siNo);
+        QCOMPARE(buzon_->mensajes[0].texto,
+                 QStringLiteral("ADD THE DRAWS OF THE FILE TO THE HISTORY ?\r\n\r\n1 new draws will be added; 1 were already "
+                                "there; 0 with another result on a date already loaded will not be changed.\r\n\r\n(No: "
+                                "replace the history with the file)"));
+        QCOMPARE(buzon_->mensajes[1].icono, IconoMensaje::Exclamacion);
+        QVERIFY(buzon_->mensajes[1].texto.contains(QStringLiteral("Draw with stars not in 1-12 (Line 3)")));
+        QCOMPARE(v->Sorteos().size(), std::size_t{1814});
+        QVERIFY(std::find(v->Sorteos().begin(), v->Sorteos().end(), aMano) != v->Sorteos().end());
+        QCOMPARE(LeerSorteosPrograma(Carpeta(), 1).sorteos, v->Sorteos());
+        QVERIFY(Control<QPushButton>(v.get(), QStringLiteral("cmdDeshacerCarga"))->isEnabled());
+
+        // Another result on a date the history holds: reported, the history's draw kept.
+        QVERIFY(Escribir(Ruta("otro.csv"), "fecha;n1;n2;n3;n4;n5;e1;e2\n2025-01-31;1;2;3;4;5;1;2\n"));
+        dialogos_->Responder(Ruta("otro.csv"));
+        buzon_->mensajes.clear();
+        Pulsar(v.get(), QStringLiteral("cmdCargarSorteos"));
+        QCOMPARE(buzon_->mensajes.size(), 2);
+        QCOMPARE(buzon_->mensajes[1].texto, QStringLiteral("WARNING: Draws of the file with another result on a date already "
+                                                           "loaded (the history's is kept):\r\n31/01/2025"));
+        QCOMPARE(v->Sorteos().size(), std::size_t{1814});
+
+        // No to adding, No to replacing: nothing changes.
+        int pregunta = 0;
+        QList<bool> respuestas;
+        QStringList textos;
+        CajaMensaje::EstablecerManejador([&](const MensajeCaja& m) {
+            textos << m.texto;
+            return m.siNo && pregunta < respuestas.size() ? respuestas[pregunta++] : false;
+        });
+        respuestas = {false, false};
+        dialogos_->Responder(Ruta("nuevo.csv"));
+        Pulsar(v.get(), QStringLiteral("cmdCargarSorteos"));
+        QCOMPARE(textos.size(), 2);
+        QCOMPARE(textos[1], QStringLiteral("REPLACE THE %1 DRAWS OF THE HISTORY WITH THE 2 OF THE FILE ?\r\n\r\n%2 draws the "
+                                           "file lacks will be lost and 0 gained. The previous history can be brought back "
+                                           "with \"Undo load\".")
+                                .arg(FormatoCuenta(1814), FormatoCuenta(1812)));
+        QCOMPARE(v->Sorteos().size(), std::size_t{1814});
+        QCOMPARE(LeerSorteosPrograma(Carpeta(), 1).sorteos.size(), std::size_t{1814});
+
+        // No to adding, Yes to replacing: the file is the history; "Undo load" brings the 1,814 back.
+        pregunta = 0;
+        respuestas = {false, true};
+        dialogos_->Responder(Ruta("nuevo.csv"));
         Pulsar(v.get(), QStringLiteral("cmdCargarSorteos"));
         QCOMPARE(v->Sorteos().size(), std::size_t{2});
-        QCOMPARE(buzon_->mensajes.size(), 1);
-        QCOMPARE(buzon_->mensajes[0].icono, IconoMensaje::Exclamacion);
-        QVERIFY(buzon_->mensajes[0].texto.contains(QStringLiteral("Draw with stars not in 1-12 (Line 3)")));
         QCOMPARE(LeerSorteosPrograma(Carpeta(), 1).sorteos, v->Sorteos());
         QCOMPARE(Control<QLabel>(v.get(), QStringLiteral("lblSorteos"))->text(),
                  QStringLiteral("2 draws, from 31/01/2025 to 04/02/2025"));
+        pregunta = 0;
+        respuestas = {true};
+        textos.clear();
+        Pulsar(v.get(), QStringLiteral("cmdDeshacerCarga"));
+        QCOMPARE(textos.size(), 1);
+        QVERIFY(textos[0].startsWith(QStringLiteral("BRING BACK THE %1 DRAWS").arg(FormatoCuenta(1814))));
+        QCOMPARE(v->Sorteos().size(), std::size_t{1814});
+        QVERIFY(std::find(v->Sorteos().begin(), v->Sorteos().end(), aMano) != v->Sorteos().end());
+        QCOMPARE(LeerSorteosPrograma(Carpeta(), 1).sorteos.size(), std::size_t{1814});
+        QVERIFY(!Control<QPushButton>(v.get(), QStringLiteral("cmdDeshacerCarga"))->isEnabled());
+        CajaMensaje::EstablecerManejador({});
     }
 
     void anadeUnSorteoAMano()
