@@ -19,6 +19,11 @@ FicheroVersion LeerFicheroVersion(const QByteArray& texto)
     int nivel = 0;   // 1 = the document's element
     while (!xml.atEnd()) {
         const QXmlStreamReader::TokenType t = xml.readNext();
+        // The version file needs no entities; declared ones could multiply it without end.
+        if (DeclaraEntidadesXml(xml)) {
+            r.codigoError = static_cast<int>(QXmlStreamReader::CustomError);
+            return r;
+        }
         if (t == QXmlStreamReader::StartElement) {
             ++nivel;
             if (nivel != 3) continue;

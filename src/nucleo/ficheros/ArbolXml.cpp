@@ -68,6 +68,9 @@ QString TextoLimiteXml(LimiteXml limite, int idioma)
     case LimiteXml::LongitudAtributo:
         return es ? QStringLiteral(u"un atributo de más de %1 caracteres").arg(kLongitudAtributoXml)
                   : QStringLiteral("an attribute longer than %1 characters").arg(kLongitudAtributoXml);
+    case LimiteXml::Entidades:
+        return es ? QStringLiteral(u"el documento declara entidades (<!ENTITY>), que estos ficheros no usan")
+                  : QStringLiteral("the document declares entities (<!ENTITY>), which these files never use");
     case LimiteXml::Ninguno:
         break;
     }
@@ -114,6 +117,11 @@ bool ExcedeAtributosXml(QByteArrayView texto, int maximo)
     }
 }
 
+bool DeclaraEntidadesXml(const QXmlStreamReader& lector)
+{
+    return lector.tokenType() == QXmlStreamReader::DTD && !lector.entityDeclarations().isEmpty();
+}
+
 DocumentoXml LeerDocumentoXml(QIODevice& dispositivo)
 {
     QString errorLectura;
@@ -131,6 +139,7 @@ DocumentoXml LeerDocumentoXml(QIODevice& dispositivo)
 
     while (!lector.atEnd()) {
         const QXmlStreamReader::TokenType token = lector.readNext();
+        if (DeclaraEntidadesXml(lector)) return Excedido(LimiteXml::Entidades);
         if (token == QXmlStreamReader::StartElement) {
             ++profundidad;
             // Every element counts, stored or not: entities can also make them.

@@ -13,6 +13,10 @@
 // attributes of one element (counted in the raw text first, because the
 // parser's own duplicate check takes a time that grows with their square) and
 // the length of one attribute's value. Memory stays near the file's size.
+// None of these files needs a document type declaration: one that declares
+// entities is refused when it is met, before any reference to them is
+// expanded (a short entity referenced many times would otherwise multiply a
+// small file into gigabytes of text).
 
 #include <QByteArrayView>
 #include <QString>
@@ -23,6 +27,7 @@
 #include <vector>
 
 class QIODevice;
+class QXmlStreamReader;
 
 struct NodoXml {
     QString nombre;
@@ -37,7 +42,7 @@ struct NodoXml {
 };
 
 // The bound a refused document went past.
-enum class LimiteXml { Ninguno, Tamano, Elementos, Atributos, LongitudAtributo };
+enum class LimiteXml { Ninguno, Tamano, Elementos, Atributos, LongitudAtributo, Entidades };
 
 struct DocumentoXml {
     bool correcto = false;   // false: missing, unreadable, too big or not well-formed
@@ -64,6 +69,9 @@ QString TextoLimiteXml(LimiteXml limite, int idioma);
 // may carry tags inside entities) has more than `maximo` attributes. Reads
 // the raw text without parsing it, in one pass.
 bool ExcedeAtributosXml(QByteArrayView texto, int maximo = kAtributosXml);
+
+// True at a document type declaration that declares entities (the reader stands on its token).
+bool DeclaraEntidadesXml(const QXmlStreamReader& lector);
 
 DocumentoXml LeerDocumentoXml(QIODevice& dispositivo);
 DocumentoXml LeerDocumentoXml(const QString& ruta);

@@ -20,6 +20,7 @@ MarcasBase Recorrer(const DocumentoXml& doc)
 {
     MarcasBase m;
     m.documentoLeido = doc.correcto;
+    m.limite = doc.limite;
     if (!doc.correcto) return m;
     ErroresBase ignorados(1);   // faults while walking are skipped without a word
     for (const NodoXml& raiz : doc.raiz.hijos) {

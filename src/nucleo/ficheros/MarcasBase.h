@@ -10,10 +10,13 @@
 
 #include <array>
 
+#include "nucleo/ficheros/ArbolXml.h"
+
 class QIODevice;
 
 struct MarcasBase {
     bool documentoLeido = false;       // false: missing, unreadable or not well-formed XML
+    LimiteXml limite = LimiteXml::Ninguno;   // the reader's bound that refused it, if one did
     bool combinacion = false;          // a "Combinacion" element was found
     std::array<bool, 51> numeros{};    // [1..50]
     std::array<bool, 13> estrellas{};  // [1..12]

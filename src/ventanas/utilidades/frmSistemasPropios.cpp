@@ -405,7 +405,10 @@ void frmSistemasPropios::DestinoDesdeBase()
         for (int v = 1; v <= 12; ++v) lblEstrellaFINAL_->Marcar(v, m.estrellas[static_cast<std::size_t>(v)]);
         ContarDestino();
     }
-    if (!m.documentoLeido) CajaMensaje::Error(this, Mensaje(30, idioma_));
+    if (!m.documentoLeido)
+        CajaMensaje::Error(this, Mensaje(30, idioma_) + (m.limite == LimiteXml::Ninguno
+                                                             ? QString()
+                                                             : QStringLiteral(" (") + TextoLimiteXml(m.limite, idioma_) + u')'));
 }
 
 // --- Chosen order ------------------------------------------------------------------------

@@ -6,7 +6,9 @@
 
 #include <QBuffer>
 
+#include "nucleo/acerca/ComprobacionVersion.h"
 #include "nucleo/ficheros/ArbolXml.h"
+#include "nucleo/ficheros/MarcasBase.h"
 #include "nucleo/ficheros/modXML.h"
 
 namespace {
@@ -87,6 +89,15 @@ TEST(XmlHostil, DocumentosHostilesRechazadosConElMotivo)
         {"an entity of many attributes",
          "<!DOCTYPE XML [<!ENTITY e '<a" + Atributos(100) + "/>'>]>" + Base("&e;"),
          "un elemento con más de 16 atributos", "an element with more than 16 attributes"},
+        // 3 MB that would expand to 240 million characters of attribute values.
+        {"one entity of 4,000 characters referenced 60,000 times",
+         "<!DOCTYPE XML [<!ENTITY e \"" + QByteArray(4000, 'x') + "\">]>" +
+             Base(QByteArray("<Reduccion><Porcentaje valor=\"&e;\"/></Reduccion>\r\n").repeated(60000)),
+         "el documento declara entidades (<!ENTITY>), que estos ficheros no usan",
+         "the document declares entities (<!ENTITY>), which these files never use"},
+        {"one small entity, used once", "<!DOCTYPE XML [<!ENTITY e \"1\">]>" + Base("<CombinacionGanadora valor=\"&e;\"/>"),
+         "el documento declara entidades (<!ENTITY>), que estos ficheros no usan",
+         "the document declares entities (<!ENTITY>), which these files never use"},
     };
     for (const Caso& c : casos) {
         for (const int idioma : {1, 2}) {
@@ -105,6 +116,40 @@ TEST(XmlHostil, DocumentosHostilesRechazadosConElMotivo)
     // Entities that expand into more elements than a file may hold: refused.
     DatosBase d;
     EXPECT_FALSE(Abrir(entidades + Base("<x>&f;</x>"), d).documentoLeido);
+}
+
+// Every XML reader of the program refuses declared entities before expanding them: the tree
+// reader (bases, columns files of filter 11), the marks of a base for own systems and the version
+// file. A document type declaration without entities, and the predefined entities, still read.
+TEST(XmlHostil, EntidadesDeclaradasRechazadasEnCadaLector)
+{
+    const QByteArray muchas = "<!DOCTYPE XML [<!ENTITY e \"" + QByteArray(4000, '7') + "\">]>" +
+                              Base("<Combinacion><Base_Numeros numeros=\"1,2\"/></Combinacion>" +
+                                   QByteArray("<Tipo valor=\"&e;\"/>").repeated(50000));
+    const DocumentoXml doc = LeerDocumentoXmlTexto(muchas);
+    EXPECT_FALSE(doc.correcto);
+    EXPECT_EQ(doc.limite, LimiteXml::Entidades);
+
+    QBuffer buffer;
+    buffer.setData(muchas);
+    buffer.open(QIODevice::ReadOnly);
+    const MarcasBase marcas = LeerMarcasBase(buffer);
+    EXPECT_FALSE(marcas.documentoLeido);
+    EXPECT_EQ(marcas.limite, LimiteXml::Entidades);
+    EXPECT_FALSE(marcas.numeros[1]);
+
+    const QByteArray version = "<!DOCTYPE XML [<!ENTITY v \"9.9\">]><XML><VERSION><PROGRAMA nombre=\"TORVESAPLUS\" "
+                               "version=\"&v;\"/></VERSION></XML>";
+    const FicheroVersion v = LeerFicheroVersion(version);
+    EXPECT_FALSE(v.xmlCorrecto);
+    EXPECT_TRUE(v.version.isEmpty());
+
+    // Without declared entities a document type declaration is harmless.
+    const DocumentoXml simple = LeerDocumentoXmlTexto("<!DOCTYPE XML><XML a=\"&amp;&lt;\"/>");
+    ASSERT_TRUE(simple.correcto) << simple.error.toStdString();
+    EXPECT_EQ(simple.raiz.hijos.at(0).Atributo(u"a"), QStringLiteral("&<"));
+    EXPECT_TRUE(LeerFicheroVersion("<!DOCTYPE XML><XML><V><PROGRAMA nombre=\"TORVESAPLUS\" version=\"2.0\"/></V></XML>")
+                    .xmlCorrecto);
 }
 
 TEST(XmlHostil, DocumentosEnLosLimitesSeLeen)
