@@ -12,19 +12,23 @@ namespace {
 
 constexpr double kDivisorVelocidad = 4.0;
 
-// A label that opens the web address when clicked (errors ignored).
+// A label that opens the web address when clicked (a failure is reported, as Help -> Web does).
 class EnlaceWeb : public QLabel {
 public:
-    EnlaceWeb(const QString& web, QWidget* padre) : QLabel(web, padre), web_(web) { setCursor(Qt::PointingHandCursor); }
+    EnlaceWeb(const QString& web, int idioma, QWidget* padre) : QLabel(web, padre), web_(web), idioma_(idioma)
+    {
+        setCursor(Qt::PointingHandCursor);
+    }
 
 protected:
     void mouseReleaseEvent(QMouseEvent* e) override
     {
-        if (e->button() == Qt::LeftButton) AbrirSistema::Abrir(QUrl(web_));
+        if (e->button() == Qt::LeftButton) AbrirSistema::AbrirAvisando(window(), idioma_, QUrl(web_));
     }
 
 private:
     QString web_;
+    int idioma_;
 };
 
 QLabel* Blanco(QLabel* l, int puntos, bool negrita)
@@ -58,7 +62,7 @@ frmAcercaDe::frmAcercaDe(int idioma, const QString& version, const QString& web,
     lblPrograma->setObjectName(QStringLiteral("lblPrograma"));
     auto* lblFecha = Blanco(new QLabel(QStringLiteral("24/09/2016"), this), 10, false);
     lblFecha->setObjectName(QStringLiteral("lblFecha"));
-    auto* lblLinkZelmora = Blanco(new EnlaceWeb(web, this), 10, false);
+    auto* lblLinkZelmora = Blanco(new EnlaceWeb(web, idioma, this), 10, false);
     lblLinkZelmora->setObjectName(QStringLiteral("lblLinkZelmora"));
     lblLinkZelmora->setStyleSheet(QStringLiteral("color: white; background: transparent; text-decoration: underline;"));
     lblLinkZelmora->setToolTip((idioma == 1 ? QStringLiteral("Ir a ") : QStringLiteral("Go to ")) + web);

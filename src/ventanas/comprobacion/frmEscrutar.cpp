@@ -565,7 +565,8 @@ void frmEscrutar::MostrarBoleto(int t)
                 continue;
             }
             c->setText(QStringLiteral("%1").arg(static_cast<int>(a[p]), 2, 10, QLatin1Char('0')));
-            const bool acierto = estrella ? (a[p] == s[5] || a[p] == s[6])
+            // A star written twice ("02 02") is held once: its second cell is no hit, as the count says.
+            const bool acierto = estrella ? (a[p] == s[5] || a[p] == s[6]) && !(p == 6 && a[6] == a[5])
                                           : std::find(s.begin(), s.begin() + 5, a[p]) != s.begin() + 5;
             Pintar(c, acierto ? colores::kBlanco : colores::kRojoClaro,
                    estrella ? colores::kTextoEstrella : colores::kTextoNumero);

@@ -64,10 +64,9 @@ namespace AbrirSistema {
 bool Abrir(const QUrl& url, std::function<void()> alFallar)
 {
     if (ManejadorActual()) return ManejadorActual()(url);
-    if (url.isLocalFile()) {
-        const QString abridor = Abridor();
-        if (!abridor.isEmpty()) return AbrirConAbridor(abridor, url, std::move(alFallar));
-    }
+    // Files and web addresses alike: the opener's own answer is heard.
+    const QString abridor = Abridor();
+    if (!abridor.isEmpty()) return AbrirConAbridor(abridor, url, std::move(alFallar));
     return QDesktopServices::openUrl(url);
 }
 
@@ -78,11 +77,24 @@ QString TextoSinPrograma(int idioma, const QString& ruta)
     return texto + QDir::toNativeSeparators(ruta) + QLatin1Char(')');
 }
 
-void AbrirFichero(QWidget* padre, int idioma, const QString& ruta)
+QString TextoSinPrograma(int idioma, const QUrl& url)
+{
+    if (url.isLocalFile()) return TextoSinPrograma(idioma, url.toLocalFile());
+    const QString texto = idioma == 1 ? QStringLiteral("ERROR: EL SISTEMA NO TIENE NINGUN PROGRAMA PARA ABRIR LA DIRECCION WEB (")
+                                      : QStringLiteral("ERROR: THE SYSTEM HAS NO PROGRAM TO OPEN THE WEB ADDRESS (");
+    return texto + url.toString() + QLatin1Char(')');
+}
+
+void AbrirAvisando(QWidget* padre, int idioma, const QUrl& url)
 {
     QPointer<QWidget> ventana(padre);
-    auto avisar = [ventana, idioma, ruta] { CajaMensaje::Error(ventana.data(), TextoSinPrograma(idioma, ruta)); };
-    if (!Abrir(QUrl::fromLocalFile(ruta), avisar)) avisar();
+    auto avisar = [ventana, idioma, url] { CajaMensaje::Error(ventana.data(), TextoSinPrograma(idioma, url)); };
+    if (!Abrir(url, avisar)) avisar();
+}
+
+void AbrirFichero(QWidget* padre, int idioma, const QString& ruta)
+{
+    AbrirAvisando(padre, idioma, QUrl::fromLocalFile(ruta));
 }
 
 void EstablecerManejador(Manejador manejador)

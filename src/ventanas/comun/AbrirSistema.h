@@ -22,11 +22,16 @@ namespace AbrirSistema {
 // after this call has returned calls `alFallar` (on the GUI thread).
 bool Abrir(const QUrl& url, std::function<void()> alFallar = {});
 
-// Opens the local file `ruta` with its program; when the system has none (now or later), an
-// error box over `padre` says so and names the file.
+// Opens `url` (a local file, or a web address in the browser) with its program; when the
+// system has none or its opener fails (now or later), an error box over `padre` says so and
+// names what was to be opened.
+void AbrirAvisando(QWidget* padre, int idioma, const QUrl& url);
+// The same for the local file `ruta`.
 void AbrirFichero(QWidget* padre, int idioma, const QString& ruta);
 // "ERROR: EL SISTEMA NO TIENE NINGUN PROGRAMA PARA ABRIR EL FICHERO (ruta)" / English.
 QString TextoSinPrograma(int idioma, const QString& ruta);
+// The same for `url`: a file as above, a web address "... PARA ABRIR LA DIRECCION WEB (url)".
+QString TextoSinPrograma(int idioma, const QUrl& url);
 
 // Test seam: while a handler is set, Abrir calls it instead of the system and
 // returns its answer. An empty handler brings back the system's.

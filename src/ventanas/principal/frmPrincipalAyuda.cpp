@@ -57,7 +57,7 @@ void ConectarAyuda(QMainWindow& ventana, const int16_t& idioma)
 
     if (QAction* web = accion("menuWeb")) {
         web->setText(QStringLiteral("Web: ") + DireccionWeb());
-        QObject::connect(web, &QAction::triggered, v, [] { AbrirSistema::Abrir(QUrl(DireccionWeb())); });
+        QObject::connect(web, &QAction::triggered, v, [v, i] { AbrirSistema::AbrirAvisando(v, *i, QUrl(DireccionWeb())); });
     }
     if (QAction* manual = accion("menuManual"))
         QObject::connect(manual, &QAction::triggered, v, [v, i] { AbrirManual(*v, *i); });

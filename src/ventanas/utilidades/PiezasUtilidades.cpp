@@ -141,8 +141,11 @@ void ContarFrecuencias(const MatrizBytes& apuestas, std::array<int32_t, 51>& num
     const std::size_t filas = apuestas.Filas();
     for (std::size_t f = 0; f < filas; ++f) {
         const uint8_t* a = apuestas.Fila(f);
-        for (int p = 0; p < 5; ++p) ++numeros[a[p] <= 50 ? a[p] : 0];
-        for (int p = 5; p < 7; ++p) ++estrellas[a[p] <= 12 ? a[p] : 0];
+        // A value written twice in one bet ("02 02") is held by that bet once: no share goes past 100 %.
+        for (int p = 0; p < 5; ++p)
+            if (std::find(a, a + p, a[p]) == a + p) ++numeros[a[p] <= 50 ? a[p] : 0];
+        for (int p = 5; p < 7; ++p)
+            if (p == 5 || a[6] != a[5]) ++estrellas[a[p] <= 12 ? a[p] : 0];
     }
     numeros[0] = 0;
     estrellas[0] = 0;

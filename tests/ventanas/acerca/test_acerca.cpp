@@ -258,12 +258,15 @@ private slots:
         QList<QUrl> abiertas;
         AbrirSistema::EstablecerManejador([&](const QUrl& u) {
             abiertas.append(u);
-            return false;   // a failure is ignored
+            return false;   // no browser: said in a box
         });
-        frmAcercaDe acerca(1, QStringLiteral("0.1"), QStringLiteral("https://w.example"));
+        Buzon buzon;
+        frmAcercaDe acerca(2, QStringLiteral("0.1"), QStringLiteral("https://w.example"));
         QTest::mouseClick(Control<QLabel>(&acerca, QStringLiteral("lblLinkZelmora")), Qt::LeftButton);
         AbrirSistema::EstablecerManejador({});
         QCOMPARE(abiertas, QList<QUrl>{QUrl(QStringLiteral("https://w.example"))});
+        QCOMPARE(buzon.mensajes.size(), 1);
+        QCOMPARE(buzon.mensajes[0].texto, QStringLiteral("ERROR: THE SYSTEM HAS NO PROGRAM TO OPEN THE WEB ADDRESS (https://w.example)"));
     }
 
     void laAnimacionSoloCorreMientrasSeVe()
@@ -342,11 +345,26 @@ private slots:
         QVERIFY(!ventana.findChild<QDialog*>(QStringLiteral("frmManual")));
         QFile::remove(enCarpeta);
 
-        // The web command opens the address; its failure says nothing.
+        // The web command opens the address; a failing or missing opener is reported through
+        // the manual's helper, naming the address.
         Control<QAction>(&ventana, QStringLiteral("menuWeb"))->trigger();
         QCOMPARE(abiertas.last(), QUrl(DireccionWeb()));
         QCOMPARE(buzon.mensajes.size(), 2);
+        respuesta = false;
+        Control<QAction>(&ventana, QStringLiteral("menuWeb"))->trigger();
+        QCOMPARE(buzon.mensajes.size(), 3);
+        QCOMPARE(buzon.mensajes[2].texto, QStringLiteral("ERROR: EL SISTEMA NO TIENE NINGUN PROGRAMA PARA ABRIR LA DIRECCION WEB (")
+                                              + QUrl(DireccionWeb()).toString() + u')');
+        QCOMPARE(buzon.mensajes[2].icono, IconoMensaje::Critico);
         AbrirSistema::EstablecerManejador({});
+
+        // Without the seam: an opener that fails is heard too (a stand-in xdg-open on the PATH).
+        {
+            AbridorFalso abridor("exit 3");
+            Control<QAction>(&ventana, QStringLiteral("menuWeb"))->trigger();
+        }
+        QCOMPARE(buzon.mensajes.size(), 4);
+        QVERIFY(buzon.mensajes[3].texto.contains(QStringLiteral("DIRECCION WEB")));
     }
 
     void altClicDerechoEnAzarAbreLosCreditos()

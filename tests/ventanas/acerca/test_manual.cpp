@@ -50,26 +50,6 @@ QString SinAcentos(const QString& texto)
     return t;
 }
 
-// An opener "xdg-open" that runs `cuerpo` (sh), first in PATH while it lives.
-class AbridorFalso {
-public:
-    explicit AbridorFalso(const QByteArray& cuerpo) : camino_(qgetenv("PATH"))
-    {
-        QFile guion(carpeta_.filePath(QStringLiteral("xdg-open")));
-        guion.open(QIODevice::WriteOnly);
-        guion.write("#!/bin/sh\n" + cuerpo + "\n");
-        guion.close();
-        guion.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        qputenv("PATH", QFile::encodeName(carpeta_.path()) + ':' + camino_);
-    }
-    ~AbridorFalso() { qputenv("PATH", camino_); }
-    AbridorFalso(const AbridorFalso&) = delete;
-    AbridorFalso& operator=(const AbridorFalso&) = delete;
-
-private:
-    QTemporaryDir carpeta_;
-    QByteArray camino_;
-};
 
 }  // namespace
 

@@ -195,6 +195,23 @@ private slots:
         }
     }
 
+    // A bet that writes one star twice holds it once: only its first star cell is a hit, as
+    // its count of stars (1) says; a star not drawn stays red in both cells.
+    void estrellaRepetidaSeAciertaUnaVez()
+    {
+        PonerApuestas(*estado_, {{1, 2, 3, 4, 5, 2, 2}, {1, 2, 3, 4, 5, 9, 9}});
+        estado_->CombinacionGanadora = {1, 11, 21, 31, 45, 2, 7};
+        Abrir(2);
+        QCOMPARE(Etiqueta(Nombre("lblColumna", 5))->text(), QStringLiteral("02"));
+        QCOMPARE(Etiqueta(Nombre("lblColumna", 6))->text(), QStringLiteral("02"));
+        QCOMPARE(Etiqueta(Nombre("lblAciertosE", 0))->text(), QStringLiteral("1"));
+        QCOMPARE(Fondo(Etiqueta(Nombre("lblColumna", 5))), kBlanco);
+        QCOMPARE(Fondo(Etiqueta(Nombre("lblColumna", 6))), kRojo);
+        QCOMPARE(Etiqueta(Nombre("lblAciertosE", 1))->text(), QStringLiteral("0"));
+        QCOMPARE(Fondo(Etiqueta(Nombre("lblColumna", 12))), kRojo);
+        QCOMPARE(Fondo(Etiqueta(Nombre("lblColumna", 13))), kRojo);
+    }
+
     void doceApuestasTresBoletos()
     {
         DoceApuestas();

@@ -338,8 +338,11 @@ private slots:
     {
         // The source's second bet writes star 2 twice: it cannot be carried over, and the message
         // names that bet instead of asking to fill the lists.
+        QLocale::setDefault(QLocale::c());
         frmSistemasPropios v(1);
         CargarPor(&v, "cmdDesdeFichero", Fichero("doble.txt", "01 02 03 04 05 01 02\r\n06 07 08 09 10 02 02\r\n"));
+        // Before the refusal nothing wrong is shown: star 2 is held by both bets (100 %), not 150 %.
+        QCOMPARE(Control<QPlainTextEdit>(&v, QStringLiteral("txtPorcentajesEstrellas"))->toPlainText(), QStringLiteral("01-50%\n02-100%\n"));
         for (int n = 11; n <= 20; ++n) QTest::mouseClick(Celda(&v, "lblNumeroFINAL", n), Qt::LeftButton);
         for (int e : {5, 9}) QTest::mouseClick(Celda(&v, "lblEstrellaFINAL", e), Qt::LeftButton);
         buzon_->mensajes.clear();
@@ -482,6 +485,15 @@ private slots:
         QCOMPARE(Marcados(&v, "lblNumeroFINAL", 50), (QList<int>{3, 17, 42}));
         QCOMPARE(Marcados(&v, "lblEstrellaFINAL", 12), (QList<int>{2, 12}));
         QCOMPARE(Control<QLabel>(&v, QStringLiteral("lblTitNumerosDESTINO"))->text(), QStringLiteral("3 Números"));
+        // A base that declares entities: message 30 with the reason, marks unchanged.
+        dialogos_->respuestas.append(Fichero("entidades.xml", "<!DOCTYPE XML [<!ENTITY n \"3,4\">]><XML><BASE><Combinacion>"
+                                                             "<Base_Numeros numeros=\"&n;\"/></Combinacion></BASE></XML>"));
+        buzon_->mensajes.clear();
+        Pulsar(&v, QStringLiteral("cmdCargarNumerosXML"));
+        QCOMPARE(buzon_->mensajes.size(), 1);
+        QCOMPARE(buzon_->mensajes[0].texto,
+                 Mensaje(30, 1) + QStringLiteral(" (el documento declara entidades (<!ENTITY>), que estos ficheros no usan)"));
+        QCOMPARE(Marcados(&v, "lblNumeroFINAL", 50), (QList<int>{3, 17, 42}));
     }
 
     // --- Star treatment ----------------------------------------------------------------
