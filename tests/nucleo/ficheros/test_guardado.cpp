@@ -191,6 +191,62 @@ TEST_F(GuardadoSeguro, NuncaSustituyeTuberiasNiDispositivos)
     for (const QString& nombre : todo) EXPECT_NE(Tipo(dir_.filePath(nombre), false), 'r') << nombre.toStdString();
 }
 
+// A name that is not text in the locale's encoding (a Latin-1 "ñ" under
+// UTF-8) is saved under exactly its bytes, with the same guarantees.
+TEST_F(GuardadoSeguro, NombreDeBytesQueNoSonTexto)
+{
+    const QByteArray carpeta = QFile::encodeName(dir_.path());
+    const QByteArray nombre = carpeta + "/a\xf1o.txt";
+    ASSERT_FALSE(RutaRepresentable(nombre));
+    EXPECT_TRUE(RutaRepresentable(QFile::encodeName(Ruta("año.txt"))));
+    const auto leer = [](const QByteArray& ruta) {
+        QByteArray datos;
+        const int fd = open(ruta.constData(), O_RDONLY);
+        char trozo[256];
+        ssize_t n = 0;
+        while (fd >= 0 && (n = read(fd, trozo, sizeof trozo)) > 0) datos.append(trozo, n);
+        if (fd >= 0) close(fd);
+        return datos;
+    };
+    QString error = QStringLiteral("sin tocar");
+    ASSERT_TRUE(GuardarFicheroSeguroNativo(nombre, QByteArray("uno\r\n"), &error)) << error.toStdString();
+    EXPECT_TRUE(error.isEmpty());
+    EXPECT_EQ(leer(nombre), QByteArray("uno\r\n"));
+    // Replaced, keeping its permissions; through a link, the link's target.
+    ASSERT_EQ(chmod(nombre.constData(), 0640), 0);
+    const QByteArray enlace = carpeta + "/enlace\xf1";
+    ASSERT_EQ(symlink(nombre.constData(), enlace.constData()), 0);
+    ASSERT_TRUE(GuardarFicheroSeguroNativo(enlace, QByteArray("dos"), &error)) << error.toStdString();
+    EXPECT_EQ(leer(nombre), QByteArray("dos"));
+    struct stat info {};
+    ASSERT_EQ(lstat(enlace.constData(), &info), 0);
+    EXPECT_TRUE(S_ISLNK(info.st_mode));
+    ASSERT_EQ(stat(nombre.constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+    EXPECT_EQ(Ficheros().size(), 2);   // the file and the link: no temporary file
+
+    // A pipe is never replaced; a folder fails; a missing folder fails with the system's reason.
+    const QByteArray tubo = carpeta + "/tubo\xf1";
+    ASSERT_EQ(mkfifo(tubo.constData(), 0600), 0);
+    EXPECT_FALSE(GuardarFicheroSeguroNativo(tubo, QByteArray("x"), &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("not a regular file")));
+    ASSERT_EQ(lstat(tubo.constData(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+    const QByteArray subcarpeta = carpeta + "/carpeta\xf1";
+    ASSERT_EQ(mkdir(subcarpeta.constData(), 0700), 0);
+    EXPECT_FALSE(GuardarFicheroSeguroNativo(subcarpeta, QByteArray("x"), &error));
+    EXPECT_EQ(error, QStringLiteral("is a folder"));
+    EXPECT_FALSE(GuardarFicheroSeguroNativo(carpeta + "/no\xf1/f.txt", QByteArray("x"), &error));
+    EXPECT_FALSE(error.isEmpty());
+    // A full device refuses the data: a failure, never a success.
+    if (Tipo(QStringLiteral("/dev/full")) == 'c') {
+        const QByteArray lleno = carpeta + "/lleno\xf1";
+        ASSERT_EQ(symlink("/dev/full", lleno.constData()), 0);
+        EXPECT_FALSE(GuardarFicheroSeguroNativo(lleno, QByteArray(1 << 16, 'x'), &error, DestinoEspecial::Escribir));
+        EXPECT_FALSE(error.isEmpty());
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 
 TEST(RutasFichero, AjustarExtension)
