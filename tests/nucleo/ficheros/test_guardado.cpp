@@ -7,9 +7,13 @@
 #include <QFileDevice>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -223,7 +227,18 @@ TEST_F(GuardadoSeguro, NombreDeBytesQueNoSonTexto)
     EXPECT_TRUE(S_ISLNK(info.st_mode));
     ASSERT_EQ(stat(nombre.constData(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0640u);
-    EXPECT_EQ(Ficheros().size(), 2);   // the file and the link: no temporary file
+    // The file and the link: no temporary file (listed by the system: Qt cannot name them).
+    const auto entradas = [&carpeta] {
+        std::vector<std::string> nombres;
+        if (DIR* d = opendir(carpeta.constData())) {
+            while (const dirent* e = readdir(d))
+                if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) nombres.emplace_back(e->d_name);
+            closedir(d);
+        }
+        std::sort(nombres.begin(), nombres.end());
+        return nombres;
+    };
+    EXPECT_EQ(entradas(), (std::vector<std::string>{"a\xf1o.txt", "enlace\xf1"}));
 
     // A pipe is never replaced; a folder fails; a missing folder fails with the system's reason.
     const QByteArray tubo = carpeta + "/tubo\xf1";
@@ -245,6 +260,11 @@ TEST_F(GuardadoSeguro, NombreDeBytesQueNoSonTexto)
         EXPECT_FALSE(GuardarFicheroSeguroNativo(lleno, QByteArray(1 << 16, 'x'), &error, DestinoEspecial::Escribir));
         EXPECT_FALSE(error.isEmpty());
     }
+    // Only what the test made; removed here, as the temporary folder cannot name them.
+    const std::vector<std::string> quedan = entradas();
+    EXPECT_EQ(quedan.size(), Tipo(QStringLiteral("/dev/full")) == 'c' ? 5u : 4u);
+    rmdir(subcarpeta.constData());
+    for (const std::string& n : quedan) unlink((carpeta + "/" + QByteArray::fromStdString(n)).constData());
 }
 
 // ---------------------------------------------------------------------------------------------
