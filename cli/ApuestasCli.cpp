@@ -32,7 +32,7 @@ int CargarApuestasCli(FuenteApuestasCli& fuente, MatrizBytes& apuestas, int idio
         OpcionesImportacion opciones;
         opciones.conEstrellas = true;
         opciones.idioma = idioma;
-        ResultadoImportacion r = ImportarASCII(QString::fromLocal8Bit(fuente.fichero->c_str()), opciones);
+        ResultadoImportacion r = ImportarASCII(RutaEntrada(*fuente.fichero), opciones);
         if (r.mensaje != 0) Error(r.texto);
         if (r.apuestas <= 0) return kRechazo;
         apuestas = std::move(r.tabla);

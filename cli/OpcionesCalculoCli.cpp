@@ -51,16 +51,7 @@ void LeerDadas(ArgumentosCalculo& a)
         c.ciclosActivos = true;
     }
     if (Dada(a.optSegundos)) {
-        double s = 0;
-        std::size_t usados = 0;
-        try {
-            s = std::stod(a.segundosTexto, &usados);
-        } catch (const std::exception&) {
-            usados = 0;
-        }
-        if (usados == 0 || usados != a.segundosTexto.size() || !(s > 0) || s > 1e9)
-            throw ErrorArgumentos{"--segundos needs a number of seconds above 0, not \"" + a.segundosTexto + "\""};
-        a.segundos = s;
+        a.segundos = RealOpcion("--segundos", a.segundosTexto, 0, kSegundosMaximos, true);
         c.ciclosActivos = true;
     }
     if (Dada(a.optAleatorio)) c.aleatorio = true;
@@ -90,14 +81,14 @@ bool PrepararBase(ArgumentosCalculo& a, EstadoTrabajo& estado, ConfiguracionFilt
 {
     DatosBase datos;
     const bool desdeFichero = Dada(a.optFichero);
-    const ResultadoAbrirBase leida = AbrirBase(QString::fromLocal8Bit(a.base->c_str()), datos, config, desdeFichero, idioma);
+    const ResultadoAbrirBase leida = AbrirBase(RutaEntrada(*a.base), datos, config, desdeFichero, idioma);
     if (!leida.ErroresBase.isEmpty()) Error(TextoErroresBase(leida.ErroresBase, idioma).trimmed());
     if (!leida.documentoLeido) return false;
     if (leida.BaseDesdeASCII) Error(TextoAvisoBaseASCII(leida.rutaASCII, idioma));
 
     OpcionesCalculo o = OpcionesDeBase(datos);
     if (desdeFichero) {
-        const ApuestasDeFichero f = CargarApuestasDeFichero(QString::fromLocal8Bit(a.fichero->c_str()), estado, idioma);
+        const ApuestasDeFichero f = CargarApuestasDeFichero(RutaEntrada(*a.fichero), estado, idioma);
         if (!f.lectura.texto.isEmpty()) Error(f.lectura.texto);
         if (!f.correcto) return false;
         if (f.repetidas > 0) Error(TextoAvisoRepetidas(f.repetidas, idioma));
@@ -228,6 +219,11 @@ int EjecutarCalculoCli(ArgumentosCalculo& a, EstadoTrabajo& estado, Configuracio
     case ResultadoCalculo::ExactasExcedidas: Error(TextoExactasExcedidas(idioma)); return kRechazo;
     case ResultadoCalculo::Detenido: Error(QStringLiteral("ERROR: stopped")); return kRechazo;
     case ResultadoCalculo::Correcto: break;
+    }
+    // A reduction stopped before its first cover has no final bet: nothing to give.
+    if (estado.NumApuestasReducidas <= 0) {
+        Error(TextoSinCubierta(idioma));
+        return kRechazo;
     }
     return kCorrecto;
 }

@@ -50,9 +50,36 @@ struct ErrorArgumentos {
 void Error(const QString& texto);
 
 // Ctrl+C: the first one sets this flag (the stop control of the program: long
-// work keeps its best result), a second one ends the program at once.
+// work keeps its best result), a second one ends the program at once with a
+// word on standard error and status 130, unless a SinInterrupcionInmediata is
+// alive: then the work in hand sees the flag and ends cleanly (a third one
+// ends it at once all the same).
 extern std::atomic<bool> gInterrumpido;
-void ArmarInterrupcion();
+void ArmarInterrupcion(int idioma);
+
+// While alive, a second Ctrl+C does not end the program at once: for work that
+// would leave temporary or half-written files behind.
+class SinInterrupcionInmediata {
+public:
+    SinInterrupcionInmediata();
+    ~SinInterrupcionInmediata();
+    SinInterrupcionInmediata(const SinInterrupcionInmediata&) = delete;
+    SinInterrupcionInmediata& operator=(const SinInterrupcionInmediata&) = delete;
+};
+
+// A search that ended before it found a cover: there is no bet to give.
+QString TextoSinCubierta(int idioma);
+
+// File names from the command line are taken as the system gave them (bytes).
+// RutaEntrada: a name for the readers. A name that is text in the locale's
+// encoding is decoded; another one (a Latin-1 "ñ" under a UTF-8 locale) is
+// opened by its bytes and named by its open descriptor, so that every reader
+// reads that very file.
+QString RutaEntrada(const std::string& ruta);
+// False, with a message on standard error, when `ruta` is a name that only
+// exists as bytes (for the outputs that need a name as text: the splitter's
+// parts, a PDF).
+bool RutaComoTexto(const std::string& ruta, const char* opcion, int idioma);
 
 // Bets as lines "01 02 03 04 05 06 07" (rows of `ancho` bytes: 7 with the
 // stars, 5 without) on standard output (no `salida`, or "-"), or in the file
@@ -62,7 +89,13 @@ void ArmarInterrupcion();
 bool EscribirApuestasCli(const MatrizBytes& apuestas, std::size_t filas, int ancho,
                          const std::optional<std::string>& salida, int idioma);
 
-// Value checks shared by the subcommands (they throw ErrorArgumentos naming the option).
+// The one reader of the command line's numbers (they throw ErrorArgumentos naming the option):
+// the whole text, locale-independent, finite, within minimo..maximo (above minimo when
+// minimoExcluido).
 long long EnteroOpcion(const std::string& opcion, const std::string& texto, long long minimo, long long maximo);
+double RealOpcion(const std::string& opcion, const std::string& texto, double minimo, double maximo,
+                  bool minimoExcluido = false);
+// The longest run --segundos may ask for.
+constexpr double kSegundosMaximos = 1e9;
 // A comma-separated list of distinct whole numbers 1..maximo.
 std::vector<uint8_t> ListaOpcion(const std::string& opcion, const std::string& texto, int maximo);

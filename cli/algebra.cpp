@@ -38,7 +38,7 @@ bool LeerSistema(const std::string& ruta, MatrizBytes& sistema, int idioma)
     OpcionesImportacion opciones;
     opciones.conEstrellas = false;
     opciones.idioma = idioma;
-    ResultadoImportacion r = ImportarASCII(QString::fromLocal8Bit(ruta.c_str()), opciones);
+    ResultadoImportacion r = ImportarASCII(RutaEntrada(ruta), opciones);
     if (r.mensaje != 0) Error(r.texto);
     r.tabla.Recortar(static_cast<std::size_t>(r.apuestas));
     sistema = std::move(r.tabla);

@@ -17,9 +17,11 @@ every ticked filter K (1..12, the bets it removed), reducidas=,
 multiplicador=, total= and ciclos= (cycles finished), in that order.
 
 Exit status: 0 done; 1 the calculation was refused (fewer than 5 numbers or 2
-stars, no bet left, an exact count above the conditioned bets, a base or a
-file of bets that cannot be read, a file that cannot be written), with the
-program's message in its configured language; 2 a bad or unknown argument.)AYUDA";
+stars, no bet left, an exact count above the conditioned bets, a reduction
+stopped before its first cover (nothing is written: an output file stays as it
+was), a base or a file of bets that cannot be read, a file that cannot be
+written), with the program's message in its configured language; 2 a bad or
+unknown argument.)AYUDA";
 
 struct Calcular {
     ArgumentosCalculo calculo;

@@ -1,9 +1,11 @@
 // torvesa estrellas: the star treatment of bet files without a window.
 //   copiar:  every different bet of the target file gets the stars of the
 //            source bet with the same numbers, or the two stars given;
-//   filtrar: the different source bets whose first and second stars lie in
-//            the values given.
-// Repeated bets count once: the source keeps the stars of its last line.
+//   filtrar: every source bet whose first and second stars lie in the
+//            values given.
+// A source bet is repeated when an earlier line has the same numbers and the
+// same stars (written once); copiar takes the stars of the last source line
+// with the target bet's numbers.
 
 #include <algorithm>
 
@@ -16,7 +18,8 @@ namespace {
 
 const char* const kPie = R"AYUDA(
 Standard output (or FILE): the bets, one per line, "01 02 03 04 05 06 07".
-Standard error: origen= (different source bets), repetidas_origen=, and for
+Standard error: origen= (different source bets: numbers and stars),
+repetidas_origen= (lines repeating both), and for
 copiar destino=, repetidas_destino=, encontradas=, no_encontradas= (target
 bets that took the stars given); for filtrar apuestas=.
 
@@ -40,7 +43,7 @@ bool Leer(const std::string& ruta, bool conEstrellas, MatrizBytes& tabla, int id
     OpcionesImportacion opciones;
     opciones.conEstrellas = conEstrellas;
     opciones.idioma = idioma;
-    ResultadoImportacion r = ImportarASCII(QString::fromLocal8Bit(ruta.c_str()), opciones);
+    ResultadoImportacion r = ImportarASCII(RutaEntrada(ruta), opciones);
     if (r.mensaje != 0) Error(r.texto);
     r.tabla.Recortar(static_cast<std::size_t>(r.apuestas));
     tabla = std::move(r.tabla);
@@ -92,7 +95,7 @@ int Ejecutar(const Estrellas& e, int idioma)
         std::array<bool, 13> p{}, s{};
         for (uint8_t v : primeras) p[v] = true;
         for (uint8_t v : segundas) s[v] = true;
-        resultado = FiltrarPorEstrellas(origen, tablas, p, s);
+        resultado = FiltrarPorEstrellas(origen, p, s);
         std::fprintf(stderr, "apuestas=%zu\n", resultado.Filas());
     }
     return EscribirApuestasCli(resultado, resultado.Filas(), 7, e.salida, idioma) ? kCorrecto : kRechazo;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include <QFile>
 #include <QFileInfo>
 
 #include "SalidaEstandar.h"
@@ -19,13 +20,16 @@ The bets of FILE (read as the program reads files of bets, with stars) go, in
 file order, into FILE's folder as NAME_F1.txt, NAME_F2.txt, ...: with
 --tramos in N parts as even as possible (the first parts one bet larger), with
 --tamanos in parts of the sizes given (bets after the last part are left out).
-Existing part files are replaced only with --sobrescribir. Lines are written
-"0102030405*0607".
+Existing part files are replaced only with --sobrescribir; so are the parts
+of an earlier split into more parts (NAME_F<N+1>.txt, ... while they follow
+on), which are removed once the new parts are in place and listed on standard
+error. Lines are written "0102030405*0607".
 
 Standard output: the files written, one per line.
 
 All parts are written before any old part file is replaced: a part that
-cannot be written leaves the old parts as they were.
+cannot be written, or Ctrl+C (once or more) while they are written, leaves the
+old parts as they were and no temporary file.
 
 Exit status: 0 done; 1 refused (a file that cannot be read or holds more bets
 than can be imported, fewer than 2 or more sections than bets, a size of 0,
@@ -58,7 +62,9 @@ int Ejecutar(const Fraccionar& a, int idioma)
         if (tamanos.size() > 30) throw ErrorArgumentos{"--tamanos takes at most 30 sizes"};
     }
 
-    const QString ruta = QString::fromLocal8Bit(a.fichero.c_str());
+    // The parts are named after the file: a name that is not text cannot give them names.
+    if (!RutaComoTexto(a.fichero, "FILE", idioma)) return kRechazo;
+    const QString ruta = RutaEntrada(a.fichero);
     OpcionesImportacion opciones;
     opciones.idioma = idioma;
     opciones.progreso = [](const Progreso&) { return !gInterrumpido.load(); };
@@ -92,14 +98,21 @@ int Ejecutar(const Fraccionar& a, int idioma)
         return kRechazo;
     }
     const QStringList rutas = NombresFraccion(ruta, static_cast<int>(f.tamanos.size()));
-    const QStringList existentes = FicherosExistentes(rutas);
+    // The parts of an earlier, longer split are part of the set too: replaced means removed.
+    const QStringList sobrantes = PartesSobrantes(ruta, static_cast<int>(f.tamanos.size()));
+    const QStringList existentes = FicherosExistentes(rutas) + sobrantes;
     if (!existentes.isEmpty() && !a.sobrescribir) {
         Error(Mensaje(29, idioma) + QStringLiteral(" (") + existentes.join(QStringLiteral(", ")) +
               QStringLiteral(") [--sobrescribir]"));
         return kRechazo;
     }
-    const ErrorFraccion e = EscribirFraccion(lectura.tabla, f.tamanos, rutas, FormatoJunto, SeparadorAsterisco,
-                                             [] { return !gInterrumpido.load(); });
+    ErrorFraccion e;
+    {
+        // Ctrl+C while the parts are written is the stop control: no temporary file stays behind.
+        const SinInterrupcionInmediata seccion;
+        e = EscribirFraccion(lectura.tabla, f.tamanos, rutas, FormatoJunto, SeparadorAsterisco,
+                             [] { return !gInterrumpido.load(); }, sobrantes);
+    }
     if (e.detenido) {
         Error(TextoFraccionDetenida(idioma));
         return kRechazo;
@@ -109,7 +122,12 @@ int Ejecutar(const Fraccionar& a, int idioma)
               QLatin1Char(')'));
         return kRechazo;
     }
-    for (const QString& r : rutas) EscribirSalidaF("%s\n", r.toLocal8Bit().constData());
+    for (const QString& r : rutas) EscribirSalidaF("%s\n", QFile::encodeName(r).constData());
+    if (!e.quitadas.isEmpty()) Error(TextoPartesQuitadas(e.quitadas, idioma));
+    if (!e.noQuitadas.isEmpty()) {
+        Error(TextoPartesNoQuitadas(e, idioma));
+        return kRechazo;
+    }
     return kCorrecto;
 }
 

@@ -27,6 +27,8 @@ const char* const kPie = R"AYUDA(
 file's numbers), "total:K" (every set of K numbers, K = 1..5), "condicionado"
 (the bets that passed the filters; with --fichero alone, the file's bets) or
 "importado" (the bets of the file; needs --fichero). The default is "total".
+As draws, a file's bets are its different sets of five numbers; as final
+bets (--fichero alone) every line counts, repeats included.
 
 Standard output: the summary, one line per class of draws from best 5 (for
 total:K, from best K) down to best 0: the cumulative percentage, "% b si k"
@@ -73,6 +75,7 @@ int Ejecutar(Garantias& g, int idioma)
     const MatrizBytes* finales = nullptr;
     std::size_t numFinales = 0;
     MatrizBytes sorteos(5);
+    ApuestasDeFichero lineas;
     if (fichero && !base) {
         // The bets of the file as they stand: no filter, no reduction.
         for (const CLI::Option* o : {a.optNumeros, a.optEstrellas, a.optTipo, a.optMetodo, a.optApuestas, a.optPorcentaje,
@@ -80,13 +83,15 @@ int Ejecutar(Garantias& g, int idioma)
             if (Dada(o))
                 throw ErrorArgumentos{"--fichero without --base takes the file's bets as they stand: " + o->get_name() +
                                       " needs --base"};
-        const ApuestasDeFichero f = CargarApuestasDeFichero(QString::fromLocal8Bit(a.fichero->c_str()), estado, idioma);
-        if (!f.lectura.texto.isEmpty()) Error(f.lectura.texto);
-        if (!f.correcto) return kRechazo;
-        if (f.repetidas > 0) Error(TextoAvisoRepetidas(f.repetidas, idioma));
-        finales = &estado.ApuestasFichero;
-        numFinales = estado.ApuestasFichero.Filas();
-        if (sistema != SistemaTotal) sorteos = SorteosDeApuestas(estado.ApuestasFichero, numFinales);
+        // Every line is a final bet, repeats included (as escrutar and analizar take a file); the
+        // systems of draws of the file are its different sets of five.
+        lineas = CargarApuestasDeFichero(RutaEntrada(*a.fichero), estado, idioma, true);
+        if (!lineas.lectura.texto.isEmpty()) Error(lineas.lectura.texto);
+        if (!lineas.correcto) return kRechazo;
+        finales = &lineas.lectura.tabla;
+        numFinales = lineas.lectura.tabla.Filas();
+        if (sistema != SistemaTotal)
+            sorteos = SorteosDeApuestas(estado.ApuestasFichero, static_cast<std::size_t>(estado.NumApuestasFichero));
     } else {
         ConfiguracionFiltros config;
         InformeCalculo informe;

@@ -37,7 +37,7 @@ struct Historico {
     ArgumentosCalculo calculo;
     std::optional<std::string> sorteos, fichero, desde, hasta;
     bool frecuencias = false;
-    std::optional<double> precio;
+    std::optional<std::string> precio;
 };
 
 QString Q(const std::string& s) { return QString::fromLocal8Bit(s.c_str()); }
@@ -59,8 +59,10 @@ int Ejecutar(Historico& h, int idioma)
     if (!h.frecuencias && conFichero == conCalculo)
         throw ErrorArgumentos{"give the bets with --fichero or with the calculation's options (one of the two), or --frecuencias"};
     const int32_t desde = Fecha(h.desde, "--desde"), hasta = Fecha(h.hasta, "--hasta");
+    std::optional<double> precioDado;
+    if (h.precio) precioDado = RealOpcion("--precio", *h.precio, 0, 1000);
 
-    const LecturaSorteos lectura = LeerSorteos(h.sorteos ? Q(*h.sorteos) : QString::fromLatin1(kRecursoSorteos), idioma);
+    const LecturaSorteos lectura = LeerSorteos(h.sorteos ? RutaEntrada(*h.sorteos) : QString::fromLatin1(kRecursoSorteos), idioma);
     if (!lectura.Correcta()) {
         Error(lectura.error);
         return kRechazo;
@@ -91,12 +93,12 @@ int Ejecutar(Historico& h, int idioma)
 
     MatrizBytes apuestas(7);
     std::size_t filas = 0;
-    const double precio = h.precio ? *h.precio : LeerConfiguracion(RutaConfiguracion(), QLocale()).PrecioApuesta;
+    const double precio = precioDado ? *precioDado : LeerConfiguracion(RutaConfiguracion(), QLocale()).PrecioApuesta;
     if (conFichero) {
         OpcionesImportacion o;
         o.conEstrellas = true;
         o.idioma = idioma;
-        ResultadoImportacion r = ImportarASCII(Q(*h.fichero), o);
+        ResultadoImportacion r = ImportarASCII(RutaEntrada(*h.fichero), o);
         if (r.apuestas == 0) {
             Error(r.texto);
             return kRechazo;
@@ -149,7 +151,7 @@ EjecutarSubcomando Preparar(CLI::App& app)
     app.add_option("--fichero", h->fichero, "the bets of a text file, numbers and stars as written")
         ->type_name("FILE")->group("Bets");
     app.add_option("--precio", h->precio, "price of a bet for importe= (default: the configured price)")
-        ->type_name("EUROS")->check(CLI::Range(0.0, 1000.0))->group("Bets");
+        ->type_name("EUROS")->group("Bets");
     AnadirOpcionesCalculo(app, h->calculo, false);
     app.footer(std::string(kAyudaOpcionesCalculo) + "\n" + kPie);
     return [h](int idioma) { return Ejecutar(*h, idioma); };

@@ -2,6 +2,7 @@
 // file or to a printer by name, as the printing windows print them. It runs
 // without a display (main.cpp starts it on the offscreen platform).
 
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 
@@ -83,7 +84,8 @@ int Ejecutar(Imprimir& a, int idioma)
             static_cast<int32_t>(EnteroOpcion("--margen-izquierdo", *a.margenIzquierdo, -kMargenMaximo, kMargenMaximo));
     if (a.orientacion) ajustes.OrientacionPapel = OrientacionOpcion(*a.orientacion);
 
-    const QString rutaPdf = a.pdf ? QString::fromLocal8Bit(a.pdf->c_str()) : QString();
+    if (a.pdf && !RutaComoTexto(*a.pdf, "--pdf", idioma)) return kRechazo;
+    const QString rutaPdf = a.pdf ? QFile::decodeName(QByteArray::fromStdString(*a.pdf)) : QString();
     if (a.pdf && QFileInfo::exists(rutaPdf) && !a.sobrescribir) {
         Error(Mensaje(29, idioma) + QStringLiteral(" (") + rutaPdf + QStringLiteral(") [--sobrescribir]"));
         return kRechazo;

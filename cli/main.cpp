@@ -89,7 +89,7 @@ int main(int argc, char* argv[])
     }
 
     const int idioma = LeerConfiguracion(RutaConfiguracion(), QLocale()).Idioma == 1 ? 1 : 2;
-    ArmarInterrupcion();
+    ArmarInterrupcion(idioma);
     const std::string elegido = raiz.get_subcommands().front()->get_name();
     int estado = kCorrecto;
     try {

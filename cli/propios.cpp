@@ -51,7 +51,7 @@ int Ejecutar(const Propios& p, int idioma)
     OpcionesImportacion opciones;
     opciones.conEstrellas = true;
     opciones.idioma = idioma;
-    ResultadoImportacion r = ImportarASCII(QString::fromLocal8Bit(p.origen.c_str()), opciones);
+    ResultadoImportacion r = ImportarASCII(RutaEntrada(p.origen), opciones);
     if (r.mensaje != 0) Error(r.texto);
     if (r.apuestas == 0) {
         Error(Mensaje(32, idioma));

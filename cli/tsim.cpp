@@ -27,31 +27,37 @@ Standard output (or FILE): the best cover, one bet per line with the stars 1
 and 2, "01 02 03 04 05 01 02". Standard error: mejor= (its bets, 0 when none)
 and ciclos= (the cycles that reached their end).
 
-Exit status: 0 done; 1 refused (T greater than M, fewer than 5 numbers, a file
-that cannot be written), with the program's message; 2 a bad argument.)AYUDA";
+Exit status: 0 done; 1 refused (T greater than M, fewer than 5 numbers, no
+cover found before the limit or Ctrl+C: nothing is written, an output file
+stays as it was; a file that cannot be written), with the program's message;
+2 a bad argument.)AYUDA";
 
 struct Tsim {
     std::string numeros;
-    int t = 4;
-    int m = 4;
-    std::optional<int64_t> ciclos;
-    std::optional<double> segundos;
+    std::string t;
+    std::string m;
+    std::optional<std::string> ciclos;
+    std::optional<std::string> segundos;
     bool aleatorio = false;
-    int metodo = 1;
+    std::string metodo = "1";
     std::optional<std::string> salida;
 };
 
 int Ejecutar(const Tsim& a, int idioma)
 {
     if (a.salida && a.salida->empty()) throw ErrorArgumentos{"--salida needs a file name"};
-    if (a.segundos && !(*a.segundos > 0)) throw ErrorArgumentos{"--segundos needs a number of seconds above 0"};
     OpcionesTsiM o;
     o.numeros = ListaOpcion("--numeros", a.numeros, 50);
-    o.t = a.t;
-    o.m = a.m;
+    o.t = static_cast<int>(EnteroOpcion("--t", a.t, 1, 5));
+    o.m = static_cast<int>(EnteroOpcion("--m", a.m, 1, 5));
+    const int metodo = static_cast<int>(EnteroOpcion("--metodo", a.metodo, 0, 2));
+    std::optional<int64_t> ciclos;
+    if (a.ciclos) ciclos = EnteroOpcion("--ciclos", *a.ciclos, 1, INT32_MAX);
+    std::optional<double> segundos;
+    if (a.segundos) segundos = RealOpcion("--segundos", *a.segundos, 0, kSegundosMaximos, true);
     o.aleatorio = a.aleatorio;
-    o.ciclosActivos = a.ciclos.has_value() || a.segundos.has_value();
-    o.profundo = a.metodo == 2;
+    o.ciclosActivos = ciclos.has_value() || segundos.has_value();
+    o.profundo = metodo == 2;
     if (o.m < o.t) {
         Error(Mensaje(74, idioma));
         return kRechazo;
@@ -62,7 +68,6 @@ int Ejecutar(const Tsim& a, int idioma)
     }
     if (o.t == 5 && o.m == 5 && !o.ciclosActivos)
         throw ErrorArgumentos{"5 si 5 never records a cover: give --ciclos or --segundos"};
-    std::optional<double> segundos = a.segundos;
     if (o.profundo && !o.ciclosActivos) {
         segundos = 10.0;
         std::fputs("torvesa: the deep search goes on until it is stopped: running for 10 seconds (see --ciclos, "
@@ -76,11 +81,16 @@ int Ejecutar(const Tsim& a, int idioma)
     };
     EventosReduccion ev;
     ev.progreso = [&](const Progreso&) { return !gInterrumpido.load() && !tiempoAgotado(); };
-    ev.cicloTerminado = [&](int32_t ciclos) {
-        return !gInterrumpido.load() && !tiempoAgotado() && !(a.ciclos && ciclos >= *a.ciclos);
+    ev.cicloTerminado = [&](int32_t n) {
+        return !gInterrumpido.load() && !tiempoAgotado() && !(ciclos && n >= *ciclos);
     };
     Aleatorio generador;
     const ResultadoTsiM r = ReducirTsiM(o, ev, generador);
+    if (r.mejor.Filas() == 0) {
+        std::fprintf(stderr, "mejor=0\nciclos=%d\n", r.ciclos);
+        Error(TextoSinCubierta(idioma));
+        return kRechazo;
+    }
 
     MatrizBytes conEstrellas(7);
     conEstrellas.Redimensionar(r.mejor.Filas());
@@ -100,12 +110,12 @@ EjecutarSubcomando Preparar(CLI::App& app)
     auto a = std::make_shared<Tsim>();
     app.description("Searches for a small set of bets that holds T of any M of the marked numbers (\"T si M\").");
     app.add_option("--numeros", a->numeros, "the marked numbers, e.g. 1,2,3,4,5,6,7 (1..50)")->required()->type_name("LIST");
-    app.add_option("--t", a->t, "the guarantee T (1..5)")->required()->check(CLI::Range(1, 5));
-    app.add_option("--m", a->m, "the condition M (1..5)")->required()->check(CLI::Range(1, 5));
-    app.add_option("--ciclos", a->ciclos, "cycles on; stop after N cycles")->check(CLI::Range(int64_t{1}, int64_t{INT32_MAX}))->type_name("N");
-    app.add_option("--segundos", a->segundos, "cycles on; stop after S seconds")->type_name("S");
+    app.add_option("--t", a->t, "the guarantee T (1..5)")->required()->type_name("T");
+    app.add_option("--m", a->m, "the condition M (1..5)")->required()->type_name("M");
+    app.add_option("--ciclos", a->ciclos, "cycles on; stop after N cycles")->type_name("N");
+    app.add_option("--segundos", a->segundos, "cycles on; stop after S seconds (above 0)")->type_name("S");
     app.add_option("--metodo", a->metodo, "0 or 1: shuffled cycles (default); 2: deep search after the first cover")
-        ->check(CLI::Range(0, 2))->type_name("N");
+        ->type_name("N");
     app.add_flag("--aleatorio", a->aleatorio, "shuffles seeded from the clock (runs do not repeat)");
     app.add_option("--salida", a->salida, "write the bets to FILE instead of standard output (- is standard output; a device or a pipe is written as it is)")->type_name("FILE");
     app.footer(kPie);

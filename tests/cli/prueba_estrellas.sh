@@ -4,14 +4,14 @@ set -u
 . "$(dirname "$0")/comun.sh"
 idioma 1
 
-# The same numbers twice: the later stars (11 12) win.
-printf '01 02 03 04 05 01 02\r\n06 07 08 09 10 03 04\r\n01 02 03 04 05 11 12\r\n' >"$tmp/origen.txt"
+# The same numbers twice: the later stars (11 12) win the copy; a line with the same numbers and stars is a repeat.
+printf '01 02 03 04 05 01 02\r\n06 07 08 09 10 03 04\r\n01 02 03 04 05 11 12\r\n06 07 08 09 10 03 04\r\n' >"$tmp/origen.txt"
 printf '01 02 03 04 05\r\n20 21 22 23 24\r\n01 02 03 04 05\r\n' >"$tmp/destino.txt"
 
 run estrellas copiar --origen "$tmp/origen.txt" --destino "$tmp/destino.txt" --estrellas 6,9
 espera_rc 0 "copy"
 [ "$(tr '\n' ',' <"$tmp/out")" = "01 02 03 04 05 11 12,20 21 22 23 24 06 09," ] && ok || mal "copy: $(tr '\n' ',' <"$tmp/out")"
-for l in origen=2 repetidas_origen=1 destino=2 repetidas_destino=1 encontradas=1 no_encontradas=1; do contiene "$l" err "copy"; done
+for l in origen=3 repetidas_origen=1 destino=2 repetidas_destino=1 encontradas=1 no_encontradas=1; do contiene "$l" err "copy"; done
 
 # The stars given in any order are written ascending, as the window writes them.
 run estrellas copiar --origen "$tmp/origen.txt" --destino "$tmp/destino.txt" --estrellas 10,3
@@ -21,6 +21,22 @@ contiene "20 21 22 23 24 03 10" out "stars written ascending"
 run estrellas filtrar --origen "$tmp/origen.txt" --estrella1 3,11 --estrella2 12
 espera_rc 0 "filter"
 [ "$(tr '\n' ',' <"$tmp/out")" = "01 02 03 04 05 11 12," ] && ok || mal "filter: $(tr '\n' ',' <"$tmp/out")"
+# Every line whose stars match, not only the last line of its numbers; the repeat once.
+run estrellas filtrar --origen "$tmp/origen.txt" --estrella1 1,3,11 --estrella2 2,4,12
+espera_rc 0 "filter every line"
+[ "$(tr '\n' ',' <"$tmp/out")" = "01 02 03 04 05 01 02,06 07 08 09 10 03 04,01 02 03 04 05 11 12," ] && ok || mal "filter every line: $(tr '\n' ',' <"$tmp/out")"
+contiene "apuestas=3" err "filter every line"
+
+# A file saved with three stars (each set of five once per star pair): one pair keeps every set.
+for i in 1 2 3 4 5 6 7; do
+    c=$(printf '%02d ' $(seq "$i" $((i + 4))))
+    for par in "02 05" "02 09" "05 09"; do printf '%s%s\r\n' "$c" "$par"; done
+done >"$tmp/tres.txt"
+run estrellas filtrar --origen "$tmp/tres.txt" --estrella1 2 --estrella2 5 --salida "$tmp/filtradas.txt"
+espera_rc 0 "filter a file saved with three stars"
+contiene "apuestas=7" err "every set of the pair 02 05"
+contiene "repetidas_origen=0" err "a set with other stars is not a repeat"
+[ "$(grep -c ' 02 05$' "$tmp/filtradas.txt")" -eq 7 ] && ok || mal "filtered file: $(cat "$tmp/filtradas.txt")"
 
 run estrellas copiar --origen "$tmp/origen.txt" --destino "$tmp/destino.txt" --estrellas 6
 espera_rc 1 "one default star"

@@ -31,6 +31,19 @@ contiene "054.286% 3 si 3  1-2 de 3" out "total:3"
 contiene "100.000% 2 si 3" out "total:3"
 contiene "sorteos=35" err "total:3"
 
+# Every line of a file is a final bet: the same five numbers with two star pairs are two bets
+# (a file saved with a star treatment), and an identical line counts again.
+printf '01 02 03 04 05 01 02\r\n01 02 03 04 05 03 04\r\n03 04 05 06 07 01 02\r\n03 04 05 06 07 01 02\r\n' >"$tmp/pares.txt"
+run garantias --fichero "$tmp/pares.txt" --sistema total:5
+espera_rc 0 "a file with repeated numbers"
+contiene "apuestas=4" err "every line measured"
+contiene "sorteos=21" err "the draws of the file's numbers"
+contiene "% 5 si 5  2-2 de 5" out "both lines of each set hit 5"
+no_contiene "repetidas" err "nothing removed"
+run garantias --fichero "$tmp/pares.txt" --sistema importado
+espera_rc 0 "the imported draws of a file with repeats"
+contiene "sorteos=2" err "the draws are the different sets"
+
 # English: " if " and " of ".
 idioma 2
 run garantias --fichero "$tmp/dos.txt" --sistema condicionado

@@ -29,6 +29,13 @@ contiene "destacado=2025-01-31;01 23 32 42 47+04 11;5+2;1" out "best draw, newes
 suma=$(grep '^[0-5]+[0-2]=' "$tmp/out" | cut -d= -f2 | awk '{s += $1} END {print s}')
 [ "$suma" -eq 18 ] && ok || mal "pairs add up to 9 x 2, got $suma"
 
+# A price is a finite number within bounds.
+for precio in nan inf -1 1001 2,5 0x2; do
+    run historico --fichero "$tmp/apuestas.txt" --precio "$precio"
+    espera_rc 2 "--precio $precio"
+    no_contiene "importe=" out "--precio $precio"
+done
+
 # The whole shipped history, and the same history given in another layout.
 run historico --fichero "$tmp/apuestas.txt"
 contiene "sorteos=1812" out "the shipped history"

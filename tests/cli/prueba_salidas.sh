@@ -85,5 +85,34 @@ if [ -c /dev/full ]; then
     no_contiene "CORRECTAMENTE" err "algebra ordenar (long) > /dev/full"
 fi
 
+# File names that are not text in the locale's encoding (a Latin-1 "ñ" under UTF-8) are used as
+# the system gives them: read and written under those very bytes, no other name made.
+export LC_ALL=C.UTF-8
+n=$(printf 'a\361o')
+mkdir "$tmp/bytes"
+cp "$tmp/esperado" "$tmp/bytes/$n.txt"
+run "${calculo[@]}" --salida "$tmp/bytes/$n-salida.txt"
+espera_rc 0 "--salida with a Latin-1 name"
+cmp -s "$tmp/bytes/$n-salida.txt" "$tmp/esperado" && ok || mal "--salida wrote another name: $(ls "$tmp/bytes" | od -c | head -3)"
+printf 'viejo\n' >"$tmp/bytes/$n-viejo.txt" && chmod 640 "$tmp/bytes/$n-viejo.txt"
+run algebra ordenar "$tmp/bytes/$n.txt" --salida "$tmp/bytes/$n-viejo.txt"
+espera_rc 0 "--salida replacing a Latin-1 name"
+[ "$(stat -c %a "$tmp/bytes/$n-viejo.txt")" = 640 ] && ok || mal "the replaced file lost its permissions"
+[ "$(wc -l <"$tmp/bytes/$n-viejo.txt")" -eq "$(wc -l <"$tmp/esperado")" ] && ok || mal "the Latin-1 file was not replaced"
+for orden in "escrutar --fichero $tmp/bytes/$n.txt --sorteo 3,9,14,22,27+2,7" "analizar --fichero $tmp/bytes/$n.txt" \
+             "garantias --fichero $tmp/bytes/$n.txt" "historico --fichero $tmp/bytes/$n.txt" \
+             "estrellas filtrar --origen $tmp/bytes/$n.txt --estrella1 2 --estrella2 7" "algebra ordenar $tmp/bytes/$n.txt" \
+             "propios --origen $tmp/bytes/$n.txt --numeros 1,2,3,4,5,6,7 --estrellas 1,2"; do
+    # shellcheck disable=SC2086
+    run $orden
+    espera_rc 0 "reading a Latin-1 name: ${orden%% *}"
+done
+# Outputs named after a name that only exists as bytes are refused with a word, nothing written.
+run fraccionar "$tmp/bytes/$n.txt" --tramos 2
+espera_rc 1 "fraccionar a Latin-1 name"
+contiene "NO ES TEXTO" err "fraccionar a Latin-1 name says why"
+[ "$(ls "$tmp/bytes" | wc -l)" -eq 3 ] && ok || mal "files made in the folder: $(ls "$tmp/bytes" | od -c | head -5)"
+unset LC_ALL
+
 echo "$pasadas passed, $fallos failed"
 [ "$fallos" -eq 0 ]

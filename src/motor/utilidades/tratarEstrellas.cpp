@@ -1,6 +1,7 @@
 #include "motor/utilidades/tratarEstrellas.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "motor/combinatoria.h"
 #include "motor/utilidades/Anticipar.h"
@@ -10,6 +11,30 @@ namespace {
 constexpr std::size_t kAvisoCada = 10000;
 
 std::size_t Posicion(const uint8_t* fila) { return static_cast<std::size_t>(IndiceApuesta(fila) - 1); }
+
+// The bets (five numbers and two stars) met so far: the first star pair of
+// each rank in a byte per rank, the rarer further pairs of a rank in a set.
+class ApuestasVistas {
+public:
+    ApuestasVistas() : primera_(static_cast<std::size_t>(kTotalCombinaciones), 0) {}
+
+    // True the first time these numbers and stars are met.
+    bool Nueva(std::size_t rango, uint8_t e1, uint8_t e2)
+    {
+        const uint8_t par = e1 <= 12 && e2 <= 12 ? static_cast<uint8_t>(e1 * 13 + e2 + 1) : 0;
+        uint8_t& p = primera_[rango];
+        if (p == 0 && par != 0) {
+            p = par;
+            return true;
+        }
+        if (p == par) return false;
+        return otras_.insert((static_cast<uint64_t>(rango) << 16) | (static_cast<uint64_t>(e1) << 8) | e2).second;
+    }
+
+private:
+    std::vector<uint8_t> primera_;   // 0: no pair met yet; else e1 * 13 + e2 + 1
+    std::unordered_set<uint64_t> otras_;
+};
 
 
 }  // namespace
@@ -32,11 +57,11 @@ bool CargarTablasEstrellas(const MatrizBytes& origen, TablasEstrellas& tablas, c
     const std::size_t filas = origen.Filas();
     uint8_t* e1 = tablas.estrella1PorIndice.data();
     uint8_t* e2 = tablas.estrella2PorIndice.data();
+    ApuestasVistas vistas;
     for (std::size_t f = 0; f < filas; ++f) {
         const uint8_t* a = origen.Fila(f);
         const std::size_t r = Posicion(a);
-        // Every source bet carries its stars (1..12), so 0 in both means "not met yet".
-        if (e1[r] == 0 && e2[r] == 0) ++tablas.diferentes;
+        if (vistas.Nueva(r, a[5], a[6])) ++tablas.diferentes;
         else ++tablas.repetidas;
         e1[r] = a[5];
         e2[r] = a[6];
@@ -114,26 +139,19 @@ ResultadoCopiaEstrellas CopiarEstrellas(const MatrizBytes& destino, const Tablas
     return r;
 }
 
-MatrizBytes FiltrarPorEstrellas(const MatrizBytes& origen, const TablasEstrellas& tablas,
-                                const std::array<bool, 13>& primera, const std::array<bool, 13>& segunda)
+MatrizBytes FiltrarPorEstrellas(const MatrizBytes& origen, const std::array<bool, 13>& primera,
+                                const std::array<bool, 13>& segunda)
 {
     MatrizBytes resultado(7);
-    if (tablas.Vacias()) return resultado;
     const std::size_t filas = origen.Filas();
-    std::vector<uint8_t> visto(static_cast<std::size_t>(kTotalCombinaciones), 0);
+    ApuestasVistas vistas;
     for (std::size_t f = 0; f < filas; ++f) {
         const uint8_t* a = origen.Fila(f);
-        const std::size_t p = Posicion(a);
-        if (visto[p]) continue;
-        visto[p] = 1;
-        const uint8_t s1 = tablas.estrella1PorIndice[p];
-        const uint8_t s2 = tablas.estrella2PorIndice[p];
+        const uint8_t s1 = a[5];
+        const uint8_t s2 = a[6];
         if (s1 > 12 || s2 > 12 || !primera[s1] || !segunda[s2]) continue;
-        uint8_t fila[7];
-        std::copy_n(a, 5, fila);
-        fila[5] = s1;
-        fila[6] = s2;
-        resultado.AnadirFila(fila);
+        if (!vistas.Nueva(Posicion(a), s1, s2)) continue;
+        resultado.AnadirFila(a);
     }
     return resultado;
 }

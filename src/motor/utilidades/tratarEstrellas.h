@@ -8,11 +8,15 @@
 // Two treatments:
 //  - copy: every different target bet (its first line in the file) gets the
 //    stars the tables hold for its rank, or the two default stars when the
-//    source has no bet with its numbers;
-//  - filter: every different source bet (its first line's place in the file,
-//    the stars of its last line) is kept when its first star is one of the
-//    allowed first stars and its second star one of the allowed second stars.
-// Repeated bets (the same five numbers) are written once.
+//    source has no bet with its numbers; repeated target bets (the same five
+//    numbers) are written once;
+//  - filter: every source bet, with the stars of its own line, is kept when
+//    its first star is one of the allowed first stars and its second star one
+//    of the allowed second stars.
+// In the source a bet is repeated when an earlier line holds the same five
+// numbers and the same two stars: the same numbers with other stars is
+// another bet (a file saved with a star treatment holds each set of five once
+// per star pair).
 
 #include <array>
 #include <cstdint>
@@ -24,8 +28,8 @@
 struct TablasEstrellas {
     std::vector<uint8_t> estrella1PorIndice;   // by rank - 1
     std::vector<uint8_t> estrella2PorIndice;
-    int32_t diferentes = 0;   // different sets of five numbers in the source
-    int32_t repetidas = 0;    // source bets whose numbers were already met
+    int32_t diferentes = 0;   // different source bets (numbers and stars)
+    int32_t repetidas = 0;    // source lines whose numbers and stars were already met
 
     bool Vacias() const { return estrella1PorIndice.empty(); }
     void Liberar();
@@ -54,7 +58,9 @@ struct ResultadoCopiaEstrellas {
 ResultadoCopiaEstrellas CopiarEstrellas(const MatrizBytes& destino, const TablasEstrellas& tablas, uint8_t estrella1,
                                         uint8_t estrella2);
 
-// Treatment 1 (filter). `origen` is the source the tables were filled from;
-// `primera[s]` / `segunda[s]` allow star s (1..12) in the first / second place.
-MatrizBytes FiltrarPorEstrellas(const MatrizBytes& origen, const TablasEstrellas& tablas,
-                                const std::array<bool, 13>& primera, const std::array<bool, 13>& segunda);
+// Treatment 1 (filter). `origen` holds rows of 7 positions; `primera[s]` /
+// `segunda[s]` allow star s (1..12) in the first / second place. Every
+// different source bet (numbers and stars) whose stars are allowed, in file
+// order; a repeated line is written once.
+MatrizBytes FiltrarPorEstrellas(const MatrizBytes& origen, const std::array<bool, 13>& primera,
+                                const std::array<bool, 13>& segunda);

@@ -31,7 +31,7 @@ OpcionesCalculo OpcionesDeBase(const DatosBase& d)
     return o;
 }
 
-ApuestasDeFichero CargarApuestasDeFichero(const QString& ruta, EstadoTrabajo& estado, int idioma)
+ApuestasDeFichero CargarApuestasDeFichero(const QString& ruta, EstadoTrabajo& estado, int idioma, bool conservarLineas)
 {
     ApuestasDeFichero r;
     OpcionesImportacion opciones;
@@ -47,7 +47,8 @@ ApuestasDeFichero CargarApuestasDeFichero(const QString& ruta, EstadoTrabajo& es
     for (int s = 1; s <= 12; ++s)
         if (r.lectura.FrecuenciaEstrellas[static_cast<size_t>(s)] > 0) r.estrellas.push_back(static_cast<uint8_t>(s));
     ApuestasSinRepetidas sin = QuitarRepetidas(r.lectura.tabla, OrdenSinRepetidas::Rango);
-    r.lectura.tabla = MatrizBytes(7);
+    if (conservarLineas) r.lectura.tabla.Recortar(static_cast<std::size_t>(r.lectura.apuestas));
+    else r.lectura.tabla = MatrizBytes(7);
     r.repetidas = sin.repetidas;
     estado.ApuestasFichero = std::move(sin.numeros);
     estado.NumApuestasFichero = sin.unicas;

@@ -19,7 +19,7 @@ OpcionesCalculo OpcionesDeBase(const DatosBase& datos);
 
 struct ApuestasDeFichero {
     bool correcto = false;       // false: nothing to calculate (see mensaje)
-    ResultadoImportacion lectura;   // the import (its message, frequencies)
+    ResultadoImportacion lectura;   // the import (its message, frequencies; its table only when asked)
     int32_t repetidas = 0;
     std::vector<uint8_t> numeros;   // the numbers and stars the file uses, ascending
     std::vector<uint8_t> estrellas;
@@ -27,5 +27,8 @@ struct ApuestasDeFichero {
 
 // Imports `ruta` with stars into estado.ApuestasFichero without repeats and in
 // rank order, as the main window does (NumApuestasFichero, NumerosMarcados
-// included), and gives the marks the file implies.
-ApuestasDeFichero CargarApuestasDeFichero(const QString& ruta, EstadoTrabajo& estado, int idioma);
+// included), and gives the marks the file implies. With `conservarLineas`
+// lectura.tabla keeps every line read (lectura.apuestas rows, numbers and
+// stars as written, repeats included).
+ApuestasDeFichero CargarApuestasDeFichero(const QString& ruta, EstadoTrabajo& estado, int idioma,
+                                          bool conservarLineas = false);

@@ -18,16 +18,36 @@
 #include "nucleo/ficheros/GuardadoSeguro.h"
 #include "nucleo/ficheros/modImportar.h"
 
-QStringList NombresFraccion(const QString& rutaOrigen, int partes)
+namespace {
+
+QString NombreParte(const QString& rutaOrigen, int parte)
 {
     const QFileInfo origen(rutaOrigen);
     QString nombre = origen.fileName();
     const qsizetype punto = nombre.lastIndexOf(QLatin1Char('.'));
     if (punto > 0) nombre.truncate(punto);
+    return origen.dir().filePath(nombre + QStringLiteral("_F") + QString::number(parte) + QStringLiteral(".txt"));
+}
+
+}  // namespace
+
+QStringList NombresFraccion(const QString& rutaOrigen, int partes)
+{
     QStringList rutas;
-    for (int i = 1; i <= partes; ++i)
-        rutas << origen.dir().filePath(nombre + QStringLiteral("_F") + QString::number(i) + QStringLiteral(".txt"));
+    for (int i = 1; i <= partes; ++i) rutas << NombreParte(rutaOrigen, i);
     return rutas;
+}
+
+QStringList PartesSobrantes(const QString& rutaOrigen, int partes)
+{
+    QStringList sobrantes;
+    for (int i = partes + 1;; ++i) {
+        const QString ruta = NombreParte(rutaOrigen, i);
+        const QFileInfo info(ruta);
+        if (info.isSymLink() || !info.isFile()) break;
+        sobrantes << ruta;
+    }
+    return sobrantes;
 }
 
 QStringList FicherosExistentes(const QStringList& rutas)
@@ -86,7 +106,8 @@ void Quitar(const QStringList& temporales)
 }  // namespace
 
 ErrorFraccion EscribirFraccion(const MatrizBytes& apuestas, const std::vector<int64_t>& tamanos,
-                               const QStringList& rutas, int formato, int separador, const std::function<bool()>& seguir)
+                               const QStringList& rutas, int formato, int separador, const std::function<bool()>& seguir,
+                               const QStringList& sobrantes)
 {
     if (static_cast<std::size_t>(rutas.size()) != tamanos.size())
         throw std::invalid_argument("one file name per part");
@@ -139,7 +160,36 @@ ErrorFraccion EscribirFraccion(const MatrizBytes& apuestas, const std::vector<in
             return resultado;
         }
     }
+    // The new set is whole: the old parts beyond it go.
+    for (const QString& viejo : sobrantes) {
+        QFile f(viejo);
+        if (f.remove()) {
+            resultado.quitadas << viejo;
+        } else {
+            resultado.noQuitadas << viejo;
+            resultado.error = f.errorString();
+        }
+    }
     return resultado;
+}
+
+QString TextoPartesQuitadas(const QStringList& quitadas, int idioma)
+{
+    if (quitadas.isEmpty()) return {};
+    QStringList nombres;
+    for (const QString& q : quitadas) nombres << QFileInfo(q).fileName();
+    return (idioma == 1 ? QStringLiteral("PARTES ANTIGUAS ELIMINADAS: ") : QStringLiteral("OLD PARTS REMOVED: ")) +
+           nombres.join(QStringLiteral(", "));
+}
+
+QString TextoPartesNoQuitadas(const ErrorFraccion& e, int idioma)
+{
+    if (e.noQuitadas.isEmpty()) return {};
+    QStringList nombres;
+    for (const QString& q : e.noQuitadas) nombres << QFileInfo(q).fileName();
+    return (idioma == 1 ? QStringLiteral("ERROR: NO SE HAN PODIDO ELIMINAR LAS PARTES ANTIGUAS: ")
+                        : QStringLiteral("ERROR: THE OLD PARTS COULD NOT BE REMOVED: ")) +
+           nombres.join(QStringLiteral(", ")) + QStringLiteral(" (") + e.error + QLatin1Char(')');
 }
 
 QString TextoFraccionIncompleta(const ResultadoImportacion& lectura, int idioma)

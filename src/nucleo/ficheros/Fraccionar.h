@@ -21,10 +21,17 @@ QStringList NombresFraccion(const QString& rutaOrigen, int partes);
 // Those of `rutas` that exist already.
 QStringList FicherosExistentes(const QStringList& rutas);
 
+// The parts of an earlier split of `rutaOrigen` that a split into `partes`
+// parts would not replace: the regular files xxx_F<partes+1>.txt,
+// xxx_F<partes+2>.txt, ... up to the first number that is not one.
+QStringList PartesSobrantes(const QString& rutaOrigen, int partes);
+
 struct ErrorFraccion {
     int parte = 0;          // the part that failed (from 1); 0 when all were written
     QString error;          // the system's description of the failure
     bool detenido = false;  // `seguir` asked to stop before the parts were written
+    QStringList quitadas;   // old parts removed after the new set was in place
+    QStringList noQuitadas; // old parts that could not be removed (with `error`)
 };
 
 // Writes part i (rutas[i]) with the next tamanos[i] bets of `apuestas`, in file
@@ -35,10 +42,17 @@ struct ErrorFraccion {
 // leaves every old part as it was. A name held by something that is not a
 // regular file (a folder, a link, a device) fails before anything is written.
 // `seguir` is asked after each part. The sizes must add up to at most the rows
-// of `apuestas`.
+// of `apuestas`. Once every new part is in place, the old parts `sobrantes`
+// (PartesSobrantes) are removed, so that no file of an earlier set is left
+// beside the new one.
 ErrorFraccion EscribirFraccion(const MatrizBytes& apuestas, const std::vector<int64_t>& tamanos,
                                const QStringList& rutas, int formato, int separador,
-                               const std::function<bool()>& seguir = {});
+                               const std::function<bool()>& seguir = {}, const QStringList& sobrantes = {});
+
+// The notice of the old parts removed by a split ("" when none), and the
+// error for those that could not be removed ("" when none).
+QString TextoPartesQuitadas(const QStringList& quitadas, int idioma);
+QString TextoPartesNoQuitadas(const ErrorFraccion& e, int idioma);
 
 // The refusal of a file that holds more bets than can be imported (message 3
 // of `lectura`): its parts could not hold the whole file, so none is written.

@@ -6,6 +6,16 @@
 #include <QIODevice>
 #include <QSaveFile>
 
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#endif
+
 namespace {
 
 void Anotar(QString* error, const QString& texto)
@@ -47,7 +57,103 @@ bool EscribirDirecto(const QString& ruta, const EscritorFichero& escritor, QStri
     return true;
 }
 
+#ifdef Q_OS_UNIX
+bool FalloSistema(QString* error)
+{
+    Anotar(error, QString::fromLocal8Bit(std::strerror(errno)));
+    return false;
+}
+
+bool EscribirDescriptor(int fd, const QByteArray& datos)
+{
+    qsizetype escritos = 0;
+    while (escritos < datos.size()) {
+        const ssize_t n = ::write(fd, datos.constData() + escritos, static_cast<size_t>(datos.size() - escritos));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        escritos += n;
+    }
+    return true;
+}
+
+// The save of GuardarFicheroSeguro on a path of bytes, by the system's calls.
+bool GuardarBytes(const QByteArray& ruta, const QByteArray& contenido, QString* error, DestinoEspecial especial)
+{
+    // A link is followed: its target is what gets replaced, as QSaveFile does.
+    QByteArray destino = ruta;
+    struct stat info {};
+    if (::lstat(ruta.constData(), &info) == 0 && S_ISLNK(info.st_mode)) {
+        if (char* real = ::realpath(ruta.constData(), nullptr)) {
+            destino = real;
+            std::free(real);
+        }
+    }
+    const bool existe = ::stat(destino.constData(), &info) == 0;
+    if (existe && !S_ISREG(info.st_mode)) {
+        if (S_ISDIR(info.st_mode)) {
+            Anotar(error, QStringLiteral("is a folder"));
+            return false;
+        }
+        if (especial != DestinoEspecial::Escribir) {
+            Anotar(error, QStringLiteral("not a regular file (a device or a pipe): it is left as it is"));
+            return false;
+        }
+        const int fd = ::open(destino.constData(), O_WRONLY | O_CLOEXEC);
+        if (fd < 0) return FalloSistema(error);
+        if (!EscribirDescriptor(fd, contenido)) {
+            const int codigo = errno;
+            ::close(fd);
+            errno = codigo;
+            return FalloSistema(error);
+        }
+        return ::close(fd) == 0 || FalloSistema(error);
+    }
+    QByteArray temporal = destino + ".XXXXXX";
+    const int fd = ::mkstemp(temporal.data());
+    if (fd < 0) return FalloSistema(error);
+    mode_t permisos = 0;
+    if (existe) {
+        permisos = info.st_mode & 07777;
+    } else {
+        const mode_t mascara = ::umask(0);
+        ::umask(mascara);
+        permisos = 0666 & ~mascara;
+    }
+    bool bien = EscribirDescriptor(fd, contenido) && ::fsync(fd) == 0 && ::fchmod(fd, permisos) == 0;
+    int codigo = bien ? 0 : errno;
+    if (::close(fd) != 0 && bien) {
+        bien = false;
+        codigo = errno;
+    }
+    if (bien) {
+        if (::rename(temporal.constData(), destino.constData()) == 0) return true;
+        codigo = errno;
+    }
+    errno = codigo;
+    FalloSistema(error);
+    ::unlink(temporal.constData());
+    return false;
+}
+#endif
+
 }  // namespace
+
+bool RutaRepresentable(const QByteArray& ruta)
+{
+    return QFile::encodeName(QFile::decodeName(ruta)) == ruta;
+}
+
+bool GuardarFicheroSeguroNativo(const QByteArray& ruta, const QByteArray& contenido, QString* error,
+                                DestinoEspecial especial)
+{
+#ifdef Q_OS_UNIX
+    if (!RutaRepresentable(ruta)) {
+        Anotar(error, QString());
+        return GuardarBytes(ruta, contenido, error, especial);
+    }
+#endif
+    return GuardarFicheroSeguro(QFile::decodeName(ruta), contenido, error, especial);
+}
 
 bool EsDestinoEspecial(const QString& ruta)
 {

@@ -35,6 +35,17 @@ bool GuardarFicheroSeguro(const QString& ruta, const QByteArray& contenido, QStr
 bool GuardarFicheroSeguro(const QString& ruta, const EscritorFichero& escritor, QString* error = nullptr,
                           DestinoEspecial especial = DestinoEspecial::Rechazar);
 
+// The same for a path given as the bytes the system takes (a name from the
+// command line): a name that reads as text in the locale's encoding goes
+// through the QString form; another one (a Latin-1 "ñ" under a UTF-8 locale)
+// is saved under exactly those bytes, with the same guarantees (a temporary
+// file beside it, then a rename; only a regular file is replaced).
+bool GuardarFicheroSeguroNativo(const QByteArray& ruta, const QByteArray& contenido, QString* error = nullptr,
+                                DestinoEspecial especial = DestinoEspecial::Rechazar);
+
+// True when the bytes `ruta` decode to a name that encodes back to the same bytes.
+bool RutaRepresentable(const QByteArray& ruta);
+
 // True when `ruta`, after its links, names something that exists and is not a regular file.
 bool EsDestinoEspecial(const QString& ruta);
 

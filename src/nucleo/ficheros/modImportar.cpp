@@ -280,6 +280,16 @@ ResultadoImportacion ImportarASCII(QIODevice& dispositivo, const OpcionesImporta
 
     // Ends the current line; false when the reading has to stop.
     auto terminarLinea = [&]() {
+        if (k == kTope) {
+            // The limit is passed only by a line that is not skipped: a file
+            // that ends with its 2,118,760th bet (blank lines after it
+            // included) is read whole.
+            uint8_t sobra[7];
+            MotivoRechazo ignorado = MotivoRechazo::Ninguno;
+            if (lector.Terminar(sobra, ignorado) == LectorLinea::Fin::Saltada) return true;
+            tope = true;
+            return false;
+        }
         if (static_cast<size_t>(k + 1) * 7 > datos.size())
             datos.resize(std::min<size_t>(datos.size() * 2, static_cast<size_t>(kTope) * 7));
         uint8_t* apuesta = datos.data() + static_cast<size_t>(k) * 7;
@@ -299,10 +309,6 @@ ResultadoImportacion ImportarASCII(QIODevice& dispositivo, const OpcionesImporta
         ++k;
         if (k % kAvisoCada == 0 && !Avisar(opciones.progreso, Progreso{FaseProgreso::Otro, 0, k, 0, -1})) {
             detenido = true;
-            return false;
-        }
-        if (k == kTope) {
-            tope = true;
             return false;
         }
         return true;

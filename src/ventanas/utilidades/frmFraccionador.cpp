@@ -324,7 +324,9 @@ void frmFraccionador::Fraccionar()
         return;
     }
     const QStringList rutas = NombresFraccion(ruta_, static_cast<int>(f.tamanos.size()));
-    const QStringList existentes = FicherosExistentes(rutas);
+    // The parts of an earlier, longer split go too: asked about with the rest.
+    const QStringList sobrantes = PartesSobrantes(ruta_, static_cast<int>(f.tamanos.size()));
+    const QStringList existentes = FicherosExistentes(rutas) + sobrantes;
     if (!existentes.isEmpty()) {
         QStringList nombres;
         for (const QString& r : existentes) nombres << NombreDeRuta(r);
@@ -333,14 +335,17 @@ void frmFraccionador::Fraccionar()
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const ErrorFraccion e = EscribirFraccion(cargadas_, f.tamanos, rutas, frmOpcionesGuardar::FormatoNumerosASCII,
-                                             frmOpcionesGuardar::SeparadorEstrellasASCII);
+                                             frmOpcionesGuardar::SeparadorEstrellasASCII, {}, sobrantes);
     QApplication::restoreOverrideCursor();
     if (e.parte != 0) {
         CajaMensaje::Error(this, Mensaje(28, idioma_) + QStringLiteral(" (") + NombreDeRuta(rutas[e.parte - 1]) +
                                      QStringLiteral(": ") + e.error + QLatin1Char(')'));
         return;
     }
+    const QString quitadas = TextoPartesQuitadas(e.quitadas, idioma_);
     CajaMensaje::Informacion(this, Mensaje(86, idioma_).trimmed() + QLatin1Char(' ') + QString::number(rutas.size()) +
                                        T(idioma_, u" FICHEROS: ", u" FILES: ") + NombreDeRuta(rutas.first()) +
-                                       (rutas.size() > 1 ? QStringLiteral(" ... ") + NombreDeRuta(rutas.last()) : QString()));
+                                       (rutas.size() > 1 ? QStringLiteral(" ... ") + NombreDeRuta(rutas.last()) : QString()) +
+                                       (quitadas.isEmpty() ? QString() : QStringLiteral("\r\n") + quitadas));
+    if (!e.noQuitadas.isEmpty()) CajaMensaje::Error(this, TextoPartesNoQuitadas(e, idioma_));
 }

@@ -50,26 +50,27 @@ QString frmTratarEstrellas::TextoAyuda() const
 {
     return T(idioma_,
              u"TRATAMIENTO DE ESTRELLAS EN FICHEROS\r\n\r\n"
-             u"Las apuestas repetidas (los mismos cinco números) cuentan una vez: del FICHERO ORIGEN valen las "
-             u"estrellas de su última línea, y del FICHERO DESTINO se escribe cada apuesta una sola vez, en el lugar "
-             u"de su primera línea.\r\n\r\n"
-             u"Copiar: cada apuesta del FICHERO DESTINO recibe las estrellas de la apuesta del FICHERO ORIGEN con los "
-             u"mismos números, o las dos estrellas seleccionadas si el origen no la tiene. El aviso final dice cuántas "
-             u"apuestas no se encontraron en el origen.\r\n\r\n"
-             u"Filtrar: se escriben las apuestas distintas del FICHERO ORIGEN (con las estrellas de su última línea, "
-             u"en el orden de su primera línea) cuya estrella 1 está entre los valores de la estrella 1 y cuya "
-             u"estrella 2 está entre los de la estrella 2.\r\n\r\n"
+             u"En el FICHERO ORIGEN una apuesta está repetida cuando otra línea anterior tiene los mismos cinco "
+             u"números y las mismas dos estrellas; los mismos números con otras estrellas son otra apuesta. Del "
+             u"FICHERO DESTINO (sin estrellas) se escribe cada apuesta una sola vez, en el lugar de su primera "
+             u"línea.\r\n\r\n"
+             u"Copiar: cada apuesta del FICHERO DESTINO recibe las estrellas de la última línea del FICHERO ORIGEN con "
+             u"los mismos números, o las dos estrellas seleccionadas si el origen no la tiene. El aviso final dice "
+             u"cuántas apuestas no se encontraron en el origen.\r\n\r\n"
+             u"Filtrar: se escriben, en el orden del fichero, todas las apuestas del FICHERO ORIGEN cuya estrella 1 "
+             u"está entre los valores de la estrella 1 y cuya estrella 2 está entre los de la estrella 2 (una "
+             u"apuesta repetida, una vez).\r\n\r\n"
              u"El resultado se guarda en el fichero que elija, en el formato de las opciones de guardado, y se "
              u"muestra en el visor. Si un fichero no se puede importar, el que había cargado se conserva.",
              u"MODIFY STARS IN FILES\r\n\r\n"
-             u"Repeated tickets (the same five numbers) count once: in the SOURCE FILE the stars of the last line "
-             u"are kept, and each ticket of the TARGET FILE is written once, at the place of its first line.\r\n\r\n"
-             u"Copy: each ticket of the TARGET FILE takes the stars of the SOURCE FILE ticket with the same numbers, "
-             u"or the two selected stars when the source lacks it. The final notice tells how many tickets were not "
-             u"found in the source.\r\n\r\n"
-             u"Filter: the different tickets of the SOURCE FILE (with the stars of their last line, in the order of "
-             u"their first line) whose star 1 is among the values of star 1 and whose star 2 is among those of star 2 "
-             u"are written.\r\n\r\n"
+             u"In the SOURCE FILE a ticket is repeated when an earlier line holds the same five numbers and the "
+             u"same two stars; the same numbers with other stars are another ticket. Each ticket of the TARGET FILE "
+             u"(without stars) is written once, at the place of its first line.\r\n\r\n"
+             u"Copy: each ticket of the TARGET FILE takes the stars of the last SOURCE FILE line with the same "
+             u"numbers, or the two selected stars when the source lacks it. The final notice tells how many tickets "
+             u"were not found in the source.\r\n\r\n"
+             u"Filter: every ticket of the SOURCE FILE whose star 1 is among the values of star 1 and whose star 2 "
+             u"is among those of star 2 is written, in file order (a repeated ticket once).\r\n\r\n"
              u"The result is saved to the file you choose, in the layout of the save options, and shown in the "
              u"viewer. When a file cannot be imported, the one loaded before is kept.");
 }
@@ -435,7 +436,7 @@ void frmTratarEstrellas::Calcular()
         std::array<bool, 13> p{}, s{};
         for (uint8_t e : primeras) p[e] = true;
         for (uint8_t e : segundas) s[e] = true;
-        resultado_ = FiltrarPorEstrellas(apuestasFicheroOrigen_, tablas_, p, s);
+        resultado_ = FiltrarPorEstrellas(apuestasFicheroOrigen_, p, s);
         if (resultado_.Filas() == 0) {
             CajaMensaje::Error(this, Mensaje(65, idioma_));
             return;

@@ -316,33 +316,78 @@ TEST(SistemasPropios, AzarYOrdenAlAzar)
 
 // --- Star tables -----------------------------------------------------------
 
-TEST(TratarEstrellas, LaUltimaLineaGanaYSeCuentaUnaRepetida)
+TEST(TratarEstrellas, LaUltimaLineaDaLasEstrellasDeLaCopia)
 {
-    const MatrizBytes origen = Matriz({{1, 2, 3, 4, 5, 1, 2}, {7, 8, 9, 10, 11, 3, 4}, {1, 2, 3, 4, 5, 5, 6}});
+    // The same numbers with other stars is another bet; the same numbers and stars, a repeat.
+    const MatrizBytes origen = Matriz({{1, 2, 3, 4, 5, 1, 2}, {7, 8, 9, 10, 11, 3, 4}, {1, 2, 3, 4, 5, 5, 6},
+                                       {7, 8, 9, 10, 11, 3, 4}});
     TablasEstrellas t;
     ASSERT_TRUE(CargarTablasEstrellas(origen, t));
-    EXPECT_EQ(t.diferentes, 2);
+    EXPECT_EQ(t.diferentes, 3);
     EXPECT_EQ(t.repetidas, 1);
     const uint8_t a[5] = {1, 2, 3, 4, 5};
     EXPECT_EQ(t.estrella1PorIndice[static_cast<std::size_t>(IndiceApuesta(a) - 1)], 5);
     EXPECT_EQ(t.estrella2PorIndice[static_cast<std::size_t>(IndiceApuesta(a) - 1)], 6);
 
-    // Copy: found bets take the source stars, the others the defaults; a
-    // repeated target bet is written once, at its first line.
+    // Copy: found bets take the stars of the last source line, the others the
+    // defaults; a repeated target bet is written once, at its first line.
     const MatrizBytes destino = Matriz({{7, 8, 9, 10, 11, 0, 0}, {20, 21, 22, 23, 24, 0, 0}, {1, 2, 3, 4, 5, 0, 0}, {7, 8, 9, 10, 11, 0, 0}});
     const ResultadoCopiaEstrellas c = CopiarEstrellas(destino, t, 9, 12);
     EXPECT_EQ(Filas(c.apuestas), (std::vector<Fila7>{{7, 8, 9, 10, 11, 3, 4}, {20, 21, 22, 23, 24, 9, 12}, {1, 2, 3, 4, 5, 5, 6}}));
     EXPECT_EQ(c.encontradas, 2);
     EXPECT_EQ(c.noEncontradas, 1);
+}
 
-    // Filter: the different source bets with the stars of their last line.
+TEST(TratarEstrellas, ElFiltroTomaCadaLineaConSusEstrellas)
+{
+    const MatrizBytes origen = Matriz({{1, 2, 3, 4, 5, 1, 2}, {7, 8, 9, 10, 11, 3, 4}, {1, 2, 3, 4, 5, 5, 6},
+                                       {7, 8, 9, 10, 11, 3, 4}, {1, 2, 3, 4, 5, 1, 6}});
+    struct Caso {
+        std::vector<uint8_t> primera, segunda;
+        std::vector<Fila7> esperadas;
+    };
+    const std::vector<Caso> casos{
+        {{5, 3}, {6}, {{1, 2, 3, 4, 5, 5, 6}}},
+        {{5, 3}, {6, 4}, {{7, 8, 9, 10, 11, 3, 4}, {1, 2, 3, 4, 5, 5, 6}}},   // file order, the repeat once
+        {{1}, {2, 6}, {{1, 2, 3, 4, 5, 1, 2}, {1, 2, 3, 4, 5, 1, 6}}},        // earlier lines of the same numbers
+        {{2}, {1}, {}},                                                        // stars are read in their place
+    };
+    for (const Caso& c : casos) {
+        std::array<bool, 13> primera{}, segunda{};
+        for (uint8_t e : c.primera) primera[e] = true;
+        for (uint8_t e : c.segunda) segunda[e] = true;
+        EXPECT_EQ(Filas(FiltrarPorEstrellas(origen, primera, segunda)), c.esperadas);
+    }
+
+    // A file saved with three stars: every set of five once per star pair. The
+    // filter on one pair gives every set, whichever pair its last line has.
+    std::vector<Fila7> filas;
+    const std::vector<uint8_t> n{3, 9, 14, 22, 31, 40, 47};
+    int conjuntos = 0;
+    for (std::size_t i = 0; i < n.size(); ++i)
+        for (std::size_t j = i + 1; j < n.size(); ++j) {
+            Fila7 f{};
+            std::size_t q = 0;
+            for (std::size_t k = 0; k < n.size(); ++k)
+                if (k != i && k != j) f[q++] = n[k];
+            for (auto [e1, e2] : {std::pair<uint8_t, uint8_t>{2, 5}, {2, 9}, {5, 9}}) {
+                f[5] = e1;
+                f[6] = e2;
+                filas.push_back(f);
+            }
+            ++conjuntos;
+        }
+    const MatrizBytes guardado = Matriz(filas);
+    TablasEstrellas t;
+    ASSERT_TRUE(CargarTablasEstrellas(guardado, t));
+    EXPECT_EQ(t.diferentes, 3 * conjuntos);
+    EXPECT_EQ(t.repetidas, 0);
     std::array<bool, 13> primera{}, segunda{};
-    primera[5] = primera[3] = true;
-    segunda[6] = true;
-    EXPECT_EQ(Filas(FiltrarPorEstrellas(origen, t, primera, segunda)), (std::vector<Fila7>{{1, 2, 3, 4, 5, 5, 6}}));
-    segunda[4] = true;
-    EXPECT_EQ(Filas(FiltrarPorEstrellas(origen, t, primera, segunda)),
-              (std::vector<Fila7>{{1, 2, 3, 4, 5, 5, 6}, {7, 8, 9, 10, 11, 3, 4}}));
+    primera[2] = true;
+    segunda[5] = true;
+    const MatrizBytes r = FiltrarPorEstrellas(guardado, primera, segunda);
+    ASSERT_EQ(r.Filas(), static_cast<std::size_t>(conjuntos));
+    for (std::size_t b = 0; b < r.Filas(); ++b) EXPECT_TRUE(r(b, 5) == 2 && r(b, 6) == 5);
 }
 
 TEST(TratarEstrellas, DiferentesYProgreso)

@@ -167,6 +167,41 @@ TEST(Fraccionar, ReemplazaTodoOSeDetieneSinEscribir)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 3);
 }
 
+// A shorter split leaves no part of the earlier set beside it: the parts that
+// follow on from the new ones are removed once the new set is in place, and
+// only those (a gap ends them; a folder is not a part).
+TEST(Fraccionar, LasPartesViejasDeMasSeQuitan)
+{
+    QTemporaryDir dir;
+    const QString origen = dir.filePath(QStringLiteral("s.txt"));
+    const QStringList viejas = NombresFraccion(origen, 5);
+    for (int i : {0, 1, 2, 3}) Crear(viejas[i], "antiguo\r\n");
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("s_F6.txt")));
+    Crear(dir.filePath(QStringLiteral("s_F7.txt")), "suelto\r\n");
+    EXPECT_EQ(PartesSobrantes(origen, 2), (QStringList{viejas[2], viejas[3]}));
+    EXPECT_EQ(PartesSobrantes(origen, 4), QStringList{});
+    EXPECT_EQ(PartesSobrantes(dir.filePath(QStringLiteral("otro.txt")), 0), QStringList{});
+
+    // A split that fails keeps every old part.
+    const QStringList rutas = NombresFraccion(origen, 2);
+    ErrorFraccion e = EscribirFraccion(Origen(), {8, 8}, rutas, FormatoJunto, SeparadorAsterisco, [] { return false; },
+                                       PartesSobrantes(origen, 2));
+    EXPECT_TRUE(e.detenido);
+    EXPECT_TRUE(QFileInfo::exists(viejas[3]));
+    EXPECT_TRUE(e.quitadas.isEmpty());
+
+    e = EscribirFraccion(Origen(), {8, 8}, rutas, FormatoJunto, SeparadorAsterisco, {}, PartesSobrantes(origen, 2));
+    EXPECT_EQ(e.parte, 0);
+    EXPECT_EQ(e.quitadas, (QStringList{viejas[2], viejas[3]}));
+    EXPECT_TRUE(e.noQuitadas.isEmpty());
+    EXPECT_EQ(Leer(rutas[1]).Filas(), 8u);
+    EXPECT_FALSE(QFileInfo::exists(viejas[2]));
+    EXPECT_FALSE(QFileInfo::exists(viejas[3]));
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("s_F7.txt"))));
+    EXPECT_EQ(TextoPartesQuitadas(e.quitadas, 2), QStringLiteral("OLD PARTS REMOVED: s_F3.txt, s_F4.txt"));
+    EXPECT_TRUE(TextoPartesQuitadas({}, 1).isEmpty());
+}
+
 TEST(Fraccionar, TamanosQueNoCabenSonUnError)
 {
     const QStringList rutas = NombresFraccion(QStringLiteral("/nada/s.txt"), 2);

@@ -7,9 +7,13 @@
 #include <QFileDevice>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -189,6 +193,78 @@ TEST_F(GuardadoSeguro, NuncaSustituyeTuberiasNiDispositivos)
     const QStringList todo = QDir(dir_.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
     EXPECT_EQ(todo.size(), 3) << todo.join(u' ').toStdString();
     for (const QString& nombre : todo) EXPECT_NE(Tipo(dir_.filePath(nombre), false), 'r') << nombre.toStdString();
+}
+
+// A name that is not text in the locale's encoding (a Latin-1 "ñ" under
+// UTF-8) is saved under exactly its bytes, with the same guarantees.
+TEST_F(GuardadoSeguro, NombreDeBytesQueNoSonTexto)
+{
+    const QByteArray carpeta = QFile::encodeName(dir_.path());
+    const QByteArray nombre = carpeta + "/a\xf1o.txt";
+    ASSERT_FALSE(RutaRepresentable(nombre));
+    EXPECT_TRUE(RutaRepresentable(QFile::encodeName(Ruta("año.txt"))));
+    const auto leer = [](const QByteArray& ruta) {
+        QByteArray datos;
+        const int fd = open(ruta.constData(), O_RDONLY);
+        char trozo[256];
+        ssize_t n = 0;
+        while (fd >= 0 && (n = read(fd, trozo, sizeof trozo)) > 0) datos.append(trozo, n);
+        if (fd >= 0) close(fd);
+        return datos;
+    };
+    QString error = QStringLiteral("sin tocar");
+    ASSERT_TRUE(GuardarFicheroSeguroNativo(nombre, QByteArray("uno\r\n"), &error)) << error.toStdString();
+    EXPECT_TRUE(error.isEmpty());
+    EXPECT_EQ(leer(nombre), QByteArray("uno\r\n"));
+    // Replaced, keeping its permissions; through a link, the link's target.
+    ASSERT_EQ(chmod(nombre.constData(), 0640), 0);
+    const QByteArray enlace = carpeta + "/enlace\xf1";
+    ASSERT_EQ(symlink(nombre.constData(), enlace.constData()), 0);
+    ASSERT_TRUE(GuardarFicheroSeguroNativo(enlace, QByteArray("dos"), &error)) << error.toStdString();
+    EXPECT_EQ(leer(nombre), QByteArray("dos"));
+    struct stat info {};
+    ASSERT_EQ(lstat(enlace.constData(), &info), 0);
+    EXPECT_TRUE(S_ISLNK(info.st_mode));
+    ASSERT_EQ(stat(nombre.constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+    // The file and the link: no temporary file (listed by the system: Qt cannot name them).
+    const auto entradas = [&carpeta] {
+        std::vector<std::string> nombres;
+        if (DIR* d = opendir(carpeta.constData())) {
+            while (const dirent* e = readdir(d))
+                if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) nombres.emplace_back(e->d_name);
+            closedir(d);
+        }
+        std::sort(nombres.begin(), nombres.end());
+        return nombres;
+    };
+    EXPECT_EQ(entradas(), (std::vector<std::string>{"a\xf1o.txt", "enlace\xf1"}));
+
+    // A pipe is never replaced; a folder fails; a missing folder fails with the system's reason.
+    const QByteArray tubo = carpeta + "/tubo\xf1";
+    ASSERT_EQ(mkfifo(tubo.constData(), 0600), 0);
+    EXPECT_FALSE(GuardarFicheroSeguroNativo(tubo, QByteArray("x"), &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("not a regular file")));
+    ASSERT_EQ(lstat(tubo.constData(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+    const QByteArray subcarpeta = carpeta + "/carpeta\xf1";
+    ASSERT_EQ(mkdir(subcarpeta.constData(), 0700), 0);
+    EXPECT_FALSE(GuardarFicheroSeguroNativo(subcarpeta, QByteArray("x"), &error));
+    EXPECT_EQ(error, QStringLiteral("is a folder"));
+    EXPECT_FALSE(GuardarFicheroSeguroNativo(carpeta + "/no\xf1/f.txt", QByteArray("x"), &error));
+    EXPECT_FALSE(error.isEmpty());
+    // A full device refuses the data: a failure, never a success.
+    if (Tipo(QStringLiteral("/dev/full")) == 'c') {
+        const QByteArray lleno = carpeta + "/lleno\xf1";
+        ASSERT_EQ(symlink("/dev/full", lleno.constData()), 0);
+        EXPECT_FALSE(GuardarFicheroSeguroNativo(lleno, QByteArray(1 << 16, 'x'), &error, DestinoEspecial::Escribir));
+        EXPECT_FALSE(error.isEmpty());
+    }
+    // Only what the test made; removed here, as the temporary folder cannot name them.
+    const std::vector<std::string> quedan = entradas();
+    EXPECT_EQ(quedan.size(), Tipo(QStringLiteral("/dev/full")) == 'c' ? 5u : 4u);
+    rmdir(subcarpeta.constData());
+    for (const std::string& n : quedan) unlink((carpeta + "/" + QByteArray::fromStdString(n)).constData());
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -271,7 +271,7 @@ const QByteArray& TodasLasApuestas()
     return texto;
 }
 
-TEST(ImportacionTope, ElTopeAvisaYConservaLasApuestasLeidas)
+TEST(ImportacionTope, ElTopeSoloAvisaCuandoSeSobrepasa)
 {
     const QByteArray& todas = TodasLasApuestas();
     {
@@ -280,22 +280,24 @@ TEST(ImportacionTope, ElTopeAvisaYConservaLasApuestasLeidas)
         EXPECT_EQ(r.mensaje, 0);
         EXPECT_EQ(r.apuestas, kTotalCombinaciones - 1);
     }
-    {
-        // Exactly the cap: the warning is shown already.
-        const ResultadoImportacion r = ImportarTexto(todas);
-        EXPECT_EQ(r.mensaje, 3);
-        EXPECT_EQ(r.texto, QStringLiteral("SOLO SE PUEDEN IMPORTAR 2118760 APUESTAS"));
+    // Exactly the cap, also with blank or short lines after it: the whole file, no warning.
+    for (const QByteArray& cola : {QByteArray(), QByteArray("\r\n\r\n"), QByteArray("123\n")}) {
+        const ResultadoImportacion r = ImportarTexto(todas + cola);
+        EXPECT_EQ(r.mensaje, 0) << cola.toStdString();
+        EXPECT_TRUE(r.texto.isEmpty());
         EXPECT_EQ(r.apuestas, kTotalCombinaciones);
         EXPECT_EQ(Fila7(r.tabla, kTotalCombinaciones - 1), (Apuesta{46, 47, 48, 49, 50, 1, 2}));
         EXPECT_EQ(r.FrecuenciaEstrellas[1], kTotalCombinaciones);
     }
-    {
-        // More than the cap: the reading stops at once, before a bad bet that follows.
-        const ResultadoImportacion r = ImportarTexto(todas + "99999999999999\n", true, 2);
-        EXPECT_EQ(r.mensaje, 3);
-        EXPECT_EQ(r.texto, QStringLiteral("ONLY CAN BE LOADED 2118760 TICKETS"));
+    // One more bet, or a bad line after the cap: the reading stops at the cap with the warning.
+    for (const QByteArray& cola : {QByteArray("01020304050102\n"), QByteArray("99999999999999\n")}) {
+        const ResultadoImportacion r = ImportarTexto(todas + cola);
+        EXPECT_EQ(r.mensaje, 3) << cola.toStdString();
+        EXPECT_EQ(r.texto, QStringLiteral("SOLO SE PUEDEN IMPORTAR 2118760 APUESTAS"));
         EXPECT_EQ(r.apuestas, kTotalCombinaciones);
     }
+    const ResultadoImportacion r = ImportarTexto(todas + "99999999999999\n", true, 2);
+    EXPECT_EQ(r.texto, QStringLiteral("ONLY CAN BE LOADED 2118760 TICKETS"));
 }
 
 // ---------------------------------------------------------------------------------------------

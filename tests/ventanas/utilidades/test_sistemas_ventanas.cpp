@@ -503,9 +503,12 @@ private slots:
         frmTratarEstrellas v(1);
         v.show();
         QVERIFY(QTest::qWaitForWindowExposed(&v));
-        // The same five numbers twice: the later stars win, one repeat.
-        CargarPor(&v, "cmdDesdeFicheroOrigen", Fichero("origen.txt", "01 02 03 04 05 01 02\r\n06 07 08 09 10 03 04\r\n01 02 03 04 05 11 12\r\n"));
-        QCOMPARE(Control<QLineEdit>(&v, QStringLiteral("txtApuFicheroOrigen"))->text(), QStringLiteral("2"));
+        // The same five numbers twice: the later stars win the copy, but with other stars
+        // they are another bet; the same numbers and stars again is the one repeat.
+        CargarPor(&v, "cmdDesdeFicheroOrigen",
+                  Fichero("origen.txt", "01 02 03 04 05 01 02\r\n06 07 08 09 10 03 04\r\n01 02 03 04 05 11 12\r\n"
+                                        "06 07 08 09 10 03 04\r\n"));
+        QCOMPARE(Control<QLineEdit>(&v, QStringLiteral("txtApuFicheroOrigen"))->text(), QStringLiteral("3"));
         QCOMPARE(buzon_->mensajes.size(), 1);
         QCOMPARE(buzon_->mensajes[0].icono, IconoMensaje::Exclamacion);
         QVERIFY(buzon_->mensajes[0].texto.endsWith(QStringLiteral("TOTAL apuestas repetidas: 1")));
@@ -533,9 +536,9 @@ private slots:
         buzon_->mensajes.clear();
         CargarPor(&v, "cmdDesdeFicheroOrigen", Fichero("roto.txt", "01 02 03 04 05 13 02\r\n"));
         QCOMPARE(Numeros(), QList<int>{1});
-        QCOMPARE(Control<QLineEdit>(&v, QStringLiteral("txtApuFicheroOrigen"))->text(), QStringLiteral("2"));
+        QCOMPARE(Control<QLineEdit>(&v, QStringLiteral("txtApuFicheroOrigen"))->text(), QStringLiteral("3"));
         QCOMPARE(Control<QLineEdit>(&v, QStringLiteral("txtFicheroOrigen"))->text(), QStringLiteral("origen.txt"));
-        QCOMPARE(v.Tablas().diferentes, 2);
+        QCOMPARE(v.Tablas().diferentes, 3);
 
         // Copy: found bets take the source stars, the others 1 and 2; the notice counts them.
         const QString ruta = dir_->filePath(QStringLiteral("copia.txt"));
@@ -551,6 +554,19 @@ private slots:
         QCOMPARE(buzon_->mensajes.size(), 1);
         QCOMPARE(buzon_->mensajes[0].texto, QStringLiteral("AVISO: SE HAN GUARDADO 7 APUESTAS\r\nNº APUESTAS NO ENCONTRADAS EN EL FICHERO ORIGEN: 7") +
                                                 QStringLiteral("\n\n") + TextoGuardado(1, ruta));
+
+        // Filter: every source line whose stars match, not only the last one of its numbers.
+        QTest::mouseClick(Control<QWidget>(&v, Nombre("lblOption", 1)), Qt::LeftButton);
+        for (int e : {1, 11}) QTest::mouseClick(Celda(&v, "lblEstrellaFiltrada1", e), Qt::LeftButton);
+        for (int e : {2, 12}) QTest::mouseClick(Celda(&v, "lblEstrellaFiltrada2", e), Qt::LeftButton);
+        const QString filtradas = dir_->filePath(QStringLiteral("filtradas.txt"));
+        dialogos_->respuestas.append(filtradas);
+        ContestarOpciones();
+        buzon_->mensajes.clear();
+        Pulsar(&v, QStringLiteral("cmdCalcular"));
+        QVERIFY(fin.wait(kEspera));
+        QCOMPARE(Leer(filtradas), QByteArray("01 02 03 04 05*01 02\r\n01 02 03 04 05*11 12\r\n"));
+        QVERIFY(buzon_->mensajes.last().texto.startsWith(QStringLiteral("AVISO: SE HAN GUARDADO 2 APUESTAS")));
     }
 
     void estrellasMensajesDeCalcular()

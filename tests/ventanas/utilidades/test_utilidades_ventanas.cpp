@@ -549,13 +549,20 @@ private slots:
         QVERIFY(buzon_->mensajes[0].siNo);
         QVERIFY(buzon_->mensajes[0].texto.startsWith(Mensaje(29, 1)));
         QVERIFY(buzon_->mensajes[0].texto.contains(QStringLiteral("sistema_F1.txt")));
+        // The old part 3, which two parts would not replace, is named too.
+        QVERIFY(buzon_->mensajes[0].texto.contains(QStringLiteral("sistema_F3.txt")));
         QVERIFY(!QFile::exists(Ruta("sistema_F2.txt")));
         QCOMPARE(LeerApuestas(Ruta("sistema_F1.txt")).Filas(), std::size_t{4});
-        // Yes writes them: 5 and 5.
+        QVERIFY(QFile::exists(Ruta("sistema_F3.txt")));
+        // Yes writes them: 5 and 5, and the old part 3 goes, as the notice says.
         buzon_->respuesta = true;
+        buzon_->mensajes.clear();
         Pulsar(&w, QStringLiteral("cmdFraccionar"));
         QCOMPARE(LeerApuestas(Ruta("sistema_F1.txt")).Filas(), std::size_t{5});
         QCOMPARE(LeerApuestas(Ruta("sistema_F2.txt")).Filas(), std::size_t{5});
+        QVERIFY(!QFile::exists(Ruta("sistema_F3.txt")));
+        QCOMPARE(buzon_->mensajes.last().icono, IconoMensaje::Informacion);
+        QVERIFY(buzon_->mensajes.last().texto.endsWith(QStringLiteral("PARTES ANTIGUAS ELIMINADAS: sistema_F3.txt")));
 
         // The list mode, then a clear.
         Pulsar(&w, QStringLiteral("optTipoFraccionado_1"));
