@@ -47,17 +47,19 @@ TextosGarantias MostrarGarantias(const EstadisticaGarantias& estadistica, int64_
             for (int h = b; h >= 0; --h)
                 t.celda[b][h] = QString::number(c.minimo[h]) + QLatin1Char('-') + QString::number(c.maximo[h]);
     }
-    // The summary, visible rows from best 5 down; no line end after best 0.
+    // The summary, visible rows from best 5 down; no line end after best 0. The
+    // window's copy writes its percentages as its table does.
     for (int b = 5; b >= 0; --b) {
         if (!FilaGarantiaVisible(b, posicion)) continue;
-        QString linea = t.porcentaje[b];
+        QString resto;
         if (estadistica.clases[b].cuenta > 0) {
             QStringList partes;
             for (int h = b; h >= 0; --h) partes << t.celda[b][h] + de + QString::number(h);
-            linea += QStringLiteral("  ") + partes.join(QStringLiteral(", "));
+            resto = QStringLiteral("  ") + partes.join(QStringLiteral(", "));
         }
-        if (b > 0) linea += kFinLinea;
-        t.resumen += linea;
+        if (b > 0) resto += kFinLinea;
+        t.resumen += t.porcentaje[b] + resto;
+        t.resumenPantalla += t.porcentajePantalla[b] + resto;
     }
     return t;
 }

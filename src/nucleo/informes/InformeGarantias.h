@@ -26,7 +26,8 @@ struct TextosGarantias {
     std::array<QString, 6> porcentajePantalla;         // "85,714 % 4 si 5": the table, in the locale
     std::array<QString, 6> cuenta;                     // count of draws, "#,#,0"
     std::array<std::array<QString, 6>, 6> celda;       // [best][hits]: "2-6", empty when not filled
-    QString resumen;                                   // the summary, rows joined by CR LF
+    QString resumen;                                   // the summary, rows joined by CR LF (reports, command line)
+    QString resumenPantalla;                           // the same with the table's percentages, for the window
 };
 
 // `sorteos`: the draws of the calculation; `k`: how many numbers a draw holds

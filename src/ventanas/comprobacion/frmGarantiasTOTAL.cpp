@@ -58,7 +58,9 @@ QLabel* Casilla(const QString& nombre, QWidget* padre, Qt::Alignment alineacion)
 {
     auto* l = new QLabel(padre);
     l->setObjectName(nombre);
-    l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    // A thin box on all four sides: a sunken panel's light edges vanish on the
+    // white cell, and the last column and row then looked cut off.
+    l->setStyleSheet(QStringLiteral("QLabel { border: 1px solid rgb(150, 150, 160); }"));
     l->setAutoFillBackground(true);
     QPalette p = l->palette();
     p.setColor(QPalette::Window, Qt::white);
@@ -445,7 +447,7 @@ void frmGarantiasTOTAL::MostrarGarantias()
             lblde_[b][h]->setToolTip(t.celda[b][h]);
         }
     }
-    QString resumen = t.resumen;
+    QString resumen = t.resumenPantalla;
     txtResumen_->setPlainText(resumen.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 

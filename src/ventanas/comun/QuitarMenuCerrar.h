@@ -1,7 +1,10 @@
 #pragma once
 // Secondary windows that close only through their own commands: the frame
-// shows no close button, and a close request from the frame (or Alt+F4, or
-// Escape in a dialog) is refused until the window's own rule allows it.
+// shows no close button, and a close request from the frame (or Alt+F4) is
+// refused until the window's own rule allows it. Escape in a dialog is the
+// window's way back: it clicks its back button (cmdVolver, or cmdCerrar) when
+// that button is enabled, and does nothing while it is disabled (long work
+// running in the window); a window without such a button follows the close rule.
 
 #include <functional>
 

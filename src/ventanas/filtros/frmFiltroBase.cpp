@@ -36,17 +36,17 @@ QString TextoAciertos(const FlagsAciertos& flags)
 
 namespace {
 
-// Places the hit-count picker beside the row it edits, so that the row (its
-// text and its box) stays in sight: right of the dialog at the row's height,
-// else left of it, else under or over the row's band; kept on the screen.
-void ColocarJuntoALaFila(QWidget* picker, const QWidget* dialogo, const QWidget* caja)
+// Places the hit-count picker right beside the box that opened it (past the
+// box's button), at the box's height, so that the eye goes from the box to the
+// picker and the row (its text, its box) stays in sight; where the screen has
+// no room there, under the box, over it, or left of it; kept on the screen.
+void ColocarJuntoALaCaja(QWidget* picker, const QWidget* caja, const QWidget* boton)
 {
     picker->adjustSize();
     const QSize tamano = picker->frameGeometry().size().expandedTo(picker->size());
-    const QRect d = dialogo->frameGeometry();
-    const QPoint origenCaja = caja->mapToGlobal(QPoint(0, 0));
-    const QRect banda(d.left(), origenCaja.y(), d.width(), caja->height());
-    const QScreen* pantalla = dialogo->screen();
+    QRect fila(caja->mapToGlobal(QPoint(0, 0)), caja->size());
+    if (boton && boton->isVisible()) fila = fila.united(QRect(boton->mapToGlobal(QPoint(0, 0)), boton->size()));
+    const QScreen* pantalla = caja->screen();
     const QRect area = pantalla ? pantalla->availableGeometry() : QRect();
     constexpr int kMargen = 6;
     auto dentro = [&](QPoint p) {
@@ -55,16 +55,17 @@ void ColocarJuntoALaFila(QWidget* picker, const QWidget* dialogo, const QWidget*
         p.setY(std::clamp(p.y(), area.top(), std::max(area.top(), area.bottom() - tamano.height() + 1)));
         return p;
     };
+    const int centrado = fila.center().y() - tamano.height() / 2;
     const QPoint candidatos[] = {
-        {d.right() + 1 + kMargen, banda.top()},
-        {d.left() - kMargen - tamano.width(), banda.top()},
-        {origenCaja.x(), banda.bottom() + 1 + kMargen},
-        {origenCaja.x(), banda.top() - kMargen - tamano.height()},
+        {fila.right() + 1 + kMargen, centrado},
+        {fila.left(), fila.bottom() + 1 + kMargen},
+        {fila.left(), fila.top() - kMargen - tamano.height()},
+        {fila.left() - kMargen - tamano.width(), centrado},
     };
     for (const QPoint& p : candidatos) {
-        // A side is good when, kept on the screen, the picker still leaves the row free.
+        // A side is good when, kept on the screen, the picker still leaves the box free.
         const QPoint q = dentro(p);
-        if (!QRect(q, tamano).intersects(banda)) {
+        if (!QRect(q, tamano).intersects(fila)) {
             picker->move(q);
             return;
         }
@@ -287,7 +288,9 @@ void frmFiltroBase::EditarAciertos(FlagsAciertos& flags, QLineEdit* caja, int mi
 {
     AciertosSeleccionados aciertos = AciertosDesdeFlags(flags);
     frmAciertos picker(aciertos, minimo, maximo, idioma_, this);
-    ColocarJuntoALaFila(&picker, this, caja);
+    const auto enlace = std::find_if(cajasConBoton_.begin(), cajasConBoton_.end(),
+                                     [caja](const auto& par) { return par.first == caja; });
+    ColocarJuntoALaCaja(&picker, caja, enlace != cajasConBoton_.end() ? enlace->second : nullptr);
     picker.exec();
     CopiarAciertos(aciertos, flags);
     caja->setText(TextoAciertos(flags));

@@ -26,6 +26,7 @@
 #include "ventanas/comun/FiltroTeclaCaja.h"
 #include "ventanas/comun/Formatos.h"
 #include "ventanas/comun/QuitarMenuCerrar.h"
+#include "ventanas/comun/ReservarLugar.h"
 #include "ventanas/impresion/SalidaImpresion.h"
 #include "ventanas/impresion/frmGraficoAyudaReverso.h"
 
@@ -220,8 +221,11 @@ void frmImprimir::Construir()
     fn->addWidget(Nombrar(new QLabel(picNBoleto_), QStringLiteral("lblTitNBoleto")));
     fn->addWidget(txtNBoleto_);
     fn->addStretch(1);
+    // The fields of the range and of the one ticket share one row, which keeps
+    // its place whichever shows (or none): the panel keeps its height.
+    for (QWidget* w : {static_cast<QWidget*>(picIntervalo_), static_cast<QWidget*>(picNBoleto_)}) ReservarLugar(w);
     modos->addWidget(picIntervalo_, 3, 0, 1, 2);
-    modos->addWidget(picNBoleto_, 4, 0, 1, 2);
+    modos->addWidget(picNBoleto_, 3, 0, 1, 2);
     modos->setColumnStretch(1, 1);
 
     auto boton = [this](const char* nombre) {

@@ -32,8 +32,10 @@
 #include "ventanas/comun/CajaMensaje.h"
 #include "nucleo/Configuracion.h"
 #include "nucleo/Programa.h"
+#include "nucleo/ficheros/modXML.h"
 #include "ventanas/principal/frmPrincipalAyuda.h"
 #include "ventanas/comun/Controles.h"
+#include "ventanas/comun/ReservarLugar.h"
 #include "ventanas/comun/Formatos.h"
 #include "ventanas/comun/IconosPintados.h"
 #include "nucleo/Mensaje.h"
@@ -75,8 +77,19 @@ frmPrincipal::frmPrincipal(EstadoTrabajo& estado, ConfiguracionFiltros& config, 
     todo->addWidget(ConstruirBarra());
     todo->addLayout(cuerpo, 1);
     ConstruirEspera();
+    // What the origin of the bets shows or hides keeps its place: the panels do not move.
+    for (const char* nombre : {"txtFicheroASCII", "cmdDesdeFichero", "lblTitFichero", "imgINICombinacion",
+                               "imgININumeros", "imgINIEstrellas", "imgALLNumeros", "imgALLEstrellas"})
+        ReservarLugar(findChild<QWidget*>(QString::fromLatin1(nombre)));
 
     trabajo_ = new TrabajoLargo(this);
+    // The title carries the name of the open base ("TORVESAPLUS" while none is).
+    auto* base = findChild<QLineEdit*>(QStringLiteral("txtFicheroBASE"));
+    connect(base, &QLineEdit::textChanged, this, [this](const QString& nombre) {
+        const QString programa = QStringLiteral("TORVESAPLUS");
+        const bool sinBase = nombre.trimmed().isEmpty() || nombre == QString::fromLatin1(kBaseSinGuardar);
+        setWindowTitle(sinBase ? programa : nombre + QStringLiteral(" - ") + programa);
+    });
     Conectar();
     ConectarImpresion();
 

@@ -190,6 +190,7 @@ private:
     bool salidaConfirmada_ = false;
     OpcionesCalculo enCurso_;          // what the running calculation was started with
     int32_t condicionadasEnCurso_ = 0;
+    bool condicionado_ = false;   // the running calculation has passed its filters
     std::shared_ptr<InformeCalculo> informe_;
     std::shared_ptr<std::atomic<int32_t>> ciclos_;
     TrabajoLargo* trabajo_ = nullptr;

@@ -2,6 +2,8 @@
 // locked window with its waiting panel, the engine on a worker thread, the
 // counts as they become known, and the process window of a reduction.
 
+#include <algorithm>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -51,6 +53,22 @@ constexpr const char* kBloqueados[] = {
     "cmdDesdeFichero", "txtFicheroASCII",
 };
 constexpr const char* kMenus[] = {"menuArchivo", "menuDesarrollos", "menuUtilidades", "menuAyuda"};
+
+// The waiting panel's bar and the count under it: `hecho` of `total` bets, or,
+// for a step that has no measure (total 0), a busy bar and no count.
+void MostrarAvance(QWidget* panel, int64_t hecho, int64_t total, int idioma)
+{
+    auto* barra = panel->findChild<QProgressBar*>(QStringLiteral("lblProgressBar"));
+    auto* cuenta = panel->findChild<QLabel*>(QStringLiteral("lblAvanceProgreso"));
+    if (total <= 0) {
+        barra->setRange(0, 0);
+        if (cuenta) cuenta->clear();
+        return;
+    }
+    barra->setRange(0, 100);
+    barra->setValue(static_cast<int>(std::clamp<int64_t>(hecho * 100 / total, 0, 100)));
+    if (cuenta) cuenta->setText(TextoAvanceApuestas(hecho, total, idioma));
+}
 
 }  // namespace
 
@@ -131,13 +149,15 @@ void frmPrincipal::CalcularCombinacion()
     BloquearVentana();
     for (QLabel* l : lblNumeroELiminadas_) l->setText(QStringLiteral("-"));
     lbltituloProgress_->setText(TextoAnalizando(idioma));
-    picFondoProgressBar_->hide();
+    MostrarAvance(picVentanaEspera_, 0, 0, idioma);   // busy until the first report
+    picFondoProgressBar_->show();
     picVentanaEspera_->show();
     ColocarEspera();
     Timer1_->start();
 
     enCurso_ = LeerOpciones();
     condicionadasEnCurso_ = 0;
+    condicionado_ = false;
     informe_ = std::make_shared<InformeCalculo>();
     ciclos_ = std::make_shared<std::atomic<int32_t>>(0);
 
@@ -184,12 +204,15 @@ void frmPrincipal::CalcularCombinacion()
 void frmPrincipal::AlCondicionar(int32_t condicionadas, const std::array<int32_t, 12>& eliminadas)
 {
     condicionadasEnCurso_ = condicionadas;
+    condicionado_ = true;   // a figure of the filters delivered late no longer shows
     MostrarCuenta(txtApuestasCondicionadas_, condicionadas);
     MostrarTotales();
     // The window stays locked until the calculation ends: the worker still
-    // cuts or reduces and gives the stars, and the marks must not change meanwhile.
-    Timer1_->stop();
-    picVentanaEspera_->hide();
+    // cuts or reduces and gives the stars, and the marks must not change
+    // meanwhile. The waiting panel stays, with a busy bar, until the process
+    // window of a reduction takes over or the calculation ends.
+    lbltituloProgress_->setText(TextoAnalizando(estado_.Idioma));
+    MostrarAvance(picVentanaEspera_, 0, 0, estado_.Idioma);
     for (int k = 0; k < 12; ++k)
         if (enCurso_.activos[static_cast<std::size_t>(k)]) lblNumeroELiminadas_[k]->setText(FormatoCuenta(eliminadas[static_cast<std::size_t>(k)]));
 }
@@ -208,6 +231,8 @@ void frmPrincipal::NormalizarCajasObjetivo(bool reduccion)
 
 void frmPrincipal::AlIniciarReduccion()
 {
+    Timer1_->stop();
+    picVentanaEspera_->hide();
     NormalizarCajasObjetivo(true);
     MostrarCuenta(txtApuestasReducidas_, 0);
     const double multiplicador = MultiplicadorEstrellas(enCurso_.desdeFichero, static_cast<int>(enCurso_.estrellas.size()),
@@ -215,6 +240,7 @@ void frmPrincipal::AlIniciarReduccion()
     ventanaProceso_ = new frmVentanaProceso(estado_.Idioma, estado_.PrecioApuesta, multiplicador, enCurso_.ciclosActivos,
                                             cboTipoReduccion_->currentText(),
                                             cboMetodo_->currentText(), condicionadasEnCurso_, this);
+    if (enCurso_.metodo == 2) ventanaProceso_->BuscarHastaDetener();   // "Profundo" runs until stopped
     connect(ventanaProceso_, &frmVentanaProceso::detencionPedida, trabajo_, &TrabajoLargo::Detener);
     ventanaProceso_->show();
 }
@@ -237,8 +263,12 @@ void frmPrincipal::AlTerminarReduccion(int32_t ciclos)
 
 void frmPrincipal::AlProgresar(const Progreso& progreso)
 {
-    if (picVentanaEspera_->isVisible() && progreso.fase == FaseProgreso::Filtro)
-        lbltituloProgress_->setText(TextoProgresoFiltro(progreso.filtro, estado_.Idioma));
+    const bool desarrollo = progreso.fase == FaseProgreso::Desarrollo, filtro = progreso.fase == FaseProgreso::Filtro;
+    if (picVentanaEspera_->isVisible() && calculando_ && !condicionado_ && (desarrollo || filtro)) {
+        lbltituloProgress_->setText(filtro ? TextoProgresoFiltro(progreso.filtro, estado_.Idioma)
+                                           : TextoAnalizando(estado_.Idioma));
+        MostrarAvance(picVentanaEspera_, progreso.hecho, progreso.total, estado_.Idioma);
+    }
     if (ventanaProceso_) {
         if (progreso.porcentaje >= 0) ventanaProceso_->MostrarProgreso(progreso.porcentaje);
         if (ciclos_) ventanaProceso_->MostrarCiclos(ciclos_->load(std::memory_order_relaxed));

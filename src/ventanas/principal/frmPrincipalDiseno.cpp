@@ -510,6 +510,11 @@ void frmPrincipal::ConstruirEspera()
     lblProgressBar_->setTextVisible(false);
     fondo->addWidget(lblProgressBar_);
     columna->addWidget(picFondoProgressBar_);
+    // Under the bar, how many bets the step has gone through (empty while it has no measure).
+    auto* avance = Nombrar(new QLabel(picVentanaEspera_), "lblAvanceProgreso");
+    avance->setAlignment(Qt::AlignCenter);
+    avance->setMinimumHeight(avance->fontMetrics().height());
+    columna->addWidget(avance);
     picVentanaEspera_->hide();
 
     Timer1_ = Nombrar(new QTimer(this), "Timer1");

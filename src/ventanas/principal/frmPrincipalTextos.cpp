@@ -192,6 +192,12 @@ QString TextoAnalizando(int idioma)
     return En(idioma, u"Analizando ...", u"Generating ...");
 }
 
+QString TextoAvanceApuestas(int64_t hecho, int64_t total, int idioma)
+{
+    return FormatoCuenta(static_cast<double>(hecho)) + En(idioma, u" de ", u" of ") +
+           FormatoCuenta(static_cast<double>(total)) + En(idioma, u" apuestas", u" bets");
+}
+
 QString TextoAvisoGrupoSinApuestas(int grupo, int idioma)
 {
     if (idioma == 1)

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <cstdint>
+
 // "n Números y s Estrellas" / "n Numbers and s Stars".
 QString TextoTipoCombinacion(int numeros, int estrellas, int idioma);
 // Name of filter 1..12 as its label shows it ("1.Bajos y Altos", "1.Low & High numbers").
@@ -12,6 +14,8 @@ QString TextoNombreFiltro(int filtro, int idioma);
 QString TextoProgresoFiltro(int filtro, int idioma);
 // Caption of the waiting panel when a calculation starts.
 QString TextoAnalizando(int idioma);
+// The count under the waiting panel's bar: "1.234.000 de 2.118.760 apuestas" / "1,234,000 of 2,118,760 bets".
+QString TextoAvanceApuestas(int64_t hecho, int64_t total, int idioma);
 // Warning about a group of filter 11 that has a file name and no loaded bets.
 QString TextoAvisoGrupoSinApuestas(int grupo, int idioma);
 // The third reduction method of cboMetodo ("Profundo" / "Deep") and its tool tip.

@@ -5,17 +5,24 @@
 // offers the stop control. It cannot be closed from its frame; the
 // calculation closes it when the work has ended.
 //
+// A search that goes on until it is stopped (cycles on, or the deep method)
+// says so in the window, and the window shows how long the search has run and
+// how long ago it found its last smaller cover, so that a long wait with the
+// same count still shows the work alive.
+//
 // The price is that of what will be bought: the count times the star
 // multiplier (the pairs each bet is played with) times the price of a bet,
 // as the main window's total boxes show it.
 
 #include <QDialog>
+#include <QElapsedTimer>
 
 #include <cstdint>
 
 class QLabel;
 class QProgressBar;
 class QFrame;
+class QTimer;
 class ImagenBoton;
 
 class frmVentanaProceso : public QDialog {
@@ -28,8 +35,14 @@ public:
     frmVentanaProceso(int idioma, double precioApuesta, double multiplicador, bool ciclos, const QString& tipo,
                       const QString& metodo, int32_t condicionadas, QWidget* padre = nullptr);
 
-    // Progress bar 0..100.
+    // The deep method: it looks for smaller covers until it is stopped, so the
+    // bar turns into a busy bar (a percentage would stay full) and a line says so.
+    void BuscarHastaDetener();
+    // Progress bar 0..100 (ignored while the bar is a busy bar).
     void MostrarProgreso(int porcentaje);
+    // The time line: the search's running time and, once a cover has been
+    // published, the time since the last one. Called every second.
+    void MostrarTiempo(qint64 msDesdeInicio, qint64 msDesdeMejora);
     // Finished cycles (lblCiclos).
     void MostrarCiclos(int32_t ciclos);
     // A better cover: its count and the number of the cycle that found it.
@@ -57,12 +70,19 @@ private:
     double precio_;   // of one count: a bet's price times the star multiplier
     bool detener_ = false;
     bool terminado_ = false;
+    bool sinFin_ = false;       // the bar is a busy bar
+    bool publicado_ = false;    // a cover has been published
+    QElapsedTimer inicio_;
+    QElapsedTimer mejora_;
+    QTimer* reloj_ = nullptr;
 
     QLabel* lblTipo_ = nullptr;
     QLabel* lblMetodo_ = nullptr;
     QLabel* lblApuestasVP_ = nullptr;
     QLabel* lblPrecioVP_ = nullptr;
     QLabel* lblCiclos_ = nullptr;
+    QLabel* lblTiempo_ = nullptr;
+    QLabel* lblHastaDetener_ = nullptr;
     QFrame* picFondoProgressBar_ = nullptr;
     QProgressBar* lblProgressBar_ = nullptr;
     ImagenBoton* cmdDETENER_ = nullptr;

@@ -1,6 +1,7 @@
 #include "ventanas/utilidades/frmFraccionador.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -346,6 +347,8 @@ void frmFraccionador::Fraccionar()
     CajaMensaje::Informacion(this, Mensaje(86, idioma_).trimmed() + QLatin1Char(' ') + QString::number(rutas.size()) +
                                        T(idioma_, u" FICHEROS: ", u" FILES: ") + NombreDeRuta(rutas.first()) +
                                        (rutas.size() > 1 ? QStringLiteral(" ... ") + NombreDeRuta(rutas.last()) : QString()) +
+                                       T(idioma_, u"\nCarpeta: ", u"\nFolder: ") +
+                                       QDir::toNativeSeparators(QFileInfo(rutas.first()).absolutePath()) +
                                        (quitadas.isEmpty() ? QString() : QStringLiteral("\r\n") + quitadas));
     if (!e.noQuitadas.isEmpty()) CajaMensaje::Error(this, TextoPartesNoQuitadas(e, idioma_));
 }

@@ -18,6 +18,7 @@
 #include "ventanas/comun/Controles.h"
 #include "ventanas/comun/Formatos.h"
 #include "ventanas/comun/QuitarMenuCerrar.h"
+#include "ventanas/comun/ReservarLugar.h"
 #include "ventanas/comun/TrabajoLargo.h"
 #include "ventanas/ficheros/frmOpcionesGuardar.h"
 #include "ventanas/ficheros/DialogoFichero.h"
@@ -237,6 +238,7 @@ void frmTratarEstrellas::Construir()
     lblProgressBar_->setTextVisible(false);
     barra->addWidget(lblProgressBar_);
     picFondoProgressBar_->hide();
+    ReservarLugar(picFondoProgressBar_);   // the window keeps its size while the bar shows
     principal->addWidget(picFondoProgressBar_);
 
     auto* pie = new QHBoxLayout;

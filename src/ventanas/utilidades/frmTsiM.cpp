@@ -19,6 +19,7 @@
 #include "ventanas/comun/Controles.h"
 #include "ventanas/comun/IconosPintados.h"
 #include "ventanas/comun/QuitarMenuCerrar.h"
+#include "ventanas/comun/ReservarLugar.h"
 #include "ventanas/comun/TrabajoLargo.h"
 #include "ventanas/utilidades/ComunUtilidades.h"
 #include "ventanas/utilidades/PiezasUtilidades.h"
@@ -133,6 +134,7 @@ frmTsiM::frmTsiM(int idioma, QWidget* padre) : QDialog(padre), idioma_(idioma)
     espera->addWidget(picFondoProgressBar, 2, 0);
     espera->addWidget(cmdStop_, 0, 1, 3, 1, Qt::AlignCenter);
     picVentanaEspera_->hide();
+    ReservarLugar(picVentanaEspera_);   // the window keeps its size while a search runs
 
     auto* lblNota = Nombrado(new QLabel(T(idioma,
                                           u"Nota: las estrellas irán en generación al directo y se guardarán siempre la estrella 1 y 2.",

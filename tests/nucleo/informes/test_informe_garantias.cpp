@@ -46,6 +46,14 @@ TEST(InformeGarantias, LineasDelResumenEnLosDosIdiomas)
     EXPECT_EQ(pantalla.porcentajePantalla[4], QStringLiteral("85,714 % 4 si 5"));
     EXPECT_EQ(pantalla.porcentajePantalla[3], QStringLiteral("100,000 % 3 si 5"));
     EXPECT_EQ(pantalla.porcentaje[4], QStringLiteral("085.714% 4 si 5"));
+    // The window's copy of the summary reads as its table; the report's keeps its fixed form.
+    EXPECT_EQ(pantalla.resumenPantalla, QStringLiteral("0,000 % 5 si 5\r\n"
+                                                       "85,714 % 4 si 5  2-6 de 4, 5-12 de 3, 1-9 de 2, 0-3 de 1, 0-0 de 0\r\n"
+                                                       "100,000 % 3 si 5  1-1 de 3, 2-2 de 2, 3-3 de 1, 4-4 de 0\r\n"
+                                                       "100,000 % 2 si 5\r\n"
+                                                       "100,000 % 1 si 5\r\n"
+                                                       "100,000 % 0 si 5"));
+    EXPECT_EQ(pantalla.resumen, es.resumen);
 
     const TextosGarantias en = MostrarGarantias(Ejemplo(), 7, 5, 0, 2);
     EXPECT_TRUE(en.resumen.contains(QStringLiteral("085.714% 4 if 5  2-6 of 4, 5-12 of 3, 1-9 of 2, 0-3 of 1, 0-0 of 0\r\n")));

@@ -174,7 +174,9 @@ private slots:
         QCOMPARE(Texto(v, QStringLiteral("lblApu5")), QStringLiteral("0"));
         QVERIFY(Texto(v, QStringLiteral("lblde5_5")).isEmpty());
         const QString resumen = Control<QPlainTextEdit>(v, QStringLiteral("txtResumen"))->toPlainText();
-        QVERIFY(resumen.startsWith(QStringLiteral("100.000% 5 si 5  1-1 de 5, 10-10 de 4, 10-10 de 3, 0-0 de 2, 0-0 de 1, 0-0 de 0\n")));
+        // The summary writes its percentages as the table does.
+        QVERIFY(resumen.startsWith(Texto(v, QStringLiteral("lblPor6")) +
+                                   QStringLiteral("  1-1 de 5, 10-10 de 4, 10-10 de 3, 0-0 de 2, 0-0 de 1, 0-0 de 0\n")));
         QCOMPARE(resumen.count(QLatin1Char('\n')), 5);
         QCOMPARE(v->ClaseGarantias(), std::vector<uint8_t>(21, 16));
     }
@@ -193,8 +195,8 @@ private slots:
         const QStringList lineas = Control<QPlainTextEdit>(v, QStringLiteral("txtResumen"))->toPlainText().split(QLatin1Char('\n'));
         QCOMPARE(lineas.size(), 4);
         // The 3-sets inside 1 2 3 4 x (x = 5..8): C(4,3) + C(4,2) * 4 = 28 of the 56.
-        QVERIFY(lineas[0].startsWith(QStringLiteral("050.000% 3 si 3  1-4 de 3")));
-        QVERIFY(lineas[3].startsWith(QStringLiteral("100.000% 0 si 3")));
+        QVERIFY(lineas[0].startsWith(QLocale().toString(50.0, 'f', 3) + QStringLiteral(" % 3 si 3  1-4 de 3")));
+        QVERIFY(lineas[3].startsWith(QLocale().toString(100.0, 'f', 3) + QStringLiteral(" % 0 si 3")));
 
         // Another k: the rows follow and the results of k = 3 go; "Todas" keeps all rows and takes five numbers.
         ElegirK(0);
@@ -299,13 +301,15 @@ private slots:
         delete visor;
     }
 
-    void SoloVolverCierra()
+    void SoloVolverYEscapeCierran()
     {
         auto* v = Abrir(Numeros(1, 7), 2);
         v->close();
-        QVERIFY(v->isVisible());
-        QTest::keyClick(v, Qt::Key_Escape);
-        QVERIFY(v->isVisible());
+        QVERIFY(v->isVisible());   // the frame does not close it
+        QTest::keyClick(v, Qt::Key_Escape);   // Escape is Volver
+        QVERIFY(!v->isVisible());
+        QCOMPARE(v->result(), int(QDialog::Accepted));
+        v->show();
         Pulsar(v, QStringLiteral("cmdVolver"));
         QVERIFY(!v->isVisible());
         QCOMPARE(v->result(), int(QDialog::Accepted));

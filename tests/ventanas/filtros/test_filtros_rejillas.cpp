@@ -210,7 +210,7 @@ private slots:
         QCOMPARE(Textos(*buzon_), QStringList{Mensaje(24, 1) + QStringLiteral("37 : ") + Mensaje(mensaje, 1)});
     }
 
-    void relacionados_soloSeSaleConVolver()
+    void relacionados_seSaleConVolverOEscape()
     {
         for (int n : {1, 2}) config_->SubgruposNumeros[1][n] = 1;
         config_->CondicionesAciertos[1][2] = 1;
@@ -219,10 +219,11 @@ private slots:
         QVERIFY(!(d.windowFlags() & Qt::WindowCloseButtonHint));
         d.close();
         QVERIFY(d.isVisible());
-        QTest::keyClick(&d, Qt::Key_Escape);
-        QVERIFY(d.isVisible());
         QVERIFY(buzon_->mensajes.isEmpty());
         QCOMPARE(d.windowTitle(), QStringLiteral("RELATED GROUPS (1/60)"));
+        QTest::keyClick(&d, Qt::Key_Escape);   // as Volver
+        QVERIFY(!d.isVisible());
+        d.show();
         Pulsar(&d, QStringLiteral("cmdVolver"));
         QVERIFY(!d.isVisible());
     }
