@@ -55,6 +55,7 @@ void LeerDadas(ArgumentosCalculo& a)
         c.ciclosActivos = true;
     }
     if (Dada(a.optAleatorio)) c.aleatorio = true;
+    if (Dada(a.optHilos)) c.hilos = static_cast<int>(EnteroOpcion("--hilos", a.hilos, 1, 256));
     if (Dada(a.optTratamiento))
         c.tratamientoEstrellas = static_cast<int>(EnteroOpcion("--tratamiento-estrellas", a.tratamiento, 0, 3));
     if (Dada(a.optBase)) {
@@ -118,6 +119,7 @@ bool PrepararBase(ArgumentosCalculo& a, EstadoTrabajo& estado, ConfiguracionFilt
     }
     if (Dada(a.optExactas)) o.exactas = true;
     if (Dada(a.optAleatorio)) o.aleatorio = true;
+    if (Dada(a.optHilos)) o.hilos = dadas.hilos;
     if (a.ciclos || a.segundos) o.ciclosActivos = true;
     if (o.exactas && !o.modoNumero) {
         std::fputs("torvesa: --exactas needs a number of bets (--apuestas, or a base in that mode)\n", stderr);
@@ -160,6 +162,9 @@ void AnadirOpcionesCalculo(CLI::App& app, ArgumentosCalculo& a, bool conFichero)
                         ->group(reduccion);
     a.optAleatorio =
         app.add_flag("--aleatorio", a.aleatorio, "shuffle between cycles from the clock (runs do not repeat)")->group(reduccion);
+    a.optHilos = Valor(app, "--hilos", a.hilos,
+                       "threads of the deep method, 1..256 (default: one per core; runs repeat on one only)", "N")
+                     ->group(reduccion);
     a.optTratamiento = Valor(app, "--tratamiento-estrellas", a.tratamiento,
                              "star treatment: 0 \"2 (n)\" (default), 1 \"1 (n-1)\", 2 \"Random\", 3 \"Secuential\"", "E")
                            ->group(reduccion);
@@ -181,7 +186,7 @@ void AnadirOpcionesCalculo(CLI::App& app, ArgumentosCalculo& a, bool conFichero)
 bool HayOpcionesCalculo(const ArgumentosCalculo& a)
 {
     for (const CLI::Option* o : {a.optNumeros, a.optEstrellas, a.optTipo, a.optMetodo, a.optApuestas, a.optPorcentaje,
-                                 a.optExactas, a.optCiclos, a.optSegundos, a.optAleatorio, a.optTratamiento, a.optBase,
+                                 a.optExactas, a.optCiclos, a.optSegundos, a.optAleatorio, a.optHilos, a.optTratamiento, a.optBase,
                                  a.optFichero})
         if (Dada(o)) return true;
     return false;

@@ -22,18 +22,18 @@ struct ArgumentosCalculo {
     std::optional<std::string> fichero;
 
     // The texts as given, checked after parsing.
-    std::string numeros, estrellas, tipo, metodo, apuestas, porcentaje, ciclosTexto, segundosTexto, tratamiento;
+    std::string numeros, estrellas, tipo, metodo, apuestas, porcentaje, ciclosTexto, segundosTexto, tratamiento, hilos;
     bool exactas = false;
     bool aleatorio = false;
     // The declared options (a null one was not declared), to tell which were given.
     CLI::Option *optNumeros = nullptr, *optEstrellas = nullptr, *optTipo = nullptr, *optMetodo = nullptr,
                 *optApuestas = nullptr, *optPorcentaje = nullptr, *optExactas = nullptr, *optCiclos = nullptr,
                 *optSegundos = nullptr, *optAleatorio = nullptr, *optTratamiento = nullptr, *optBase = nullptr,
-                *optFichero = nullptr;
+                *optFichero = nullptr, *optHilos = nullptr;
 };
 
 // Declares --numeros --estrellas --tipo --metodo --apuestas --porcentaje
-// --exactas --ciclos --segundos --aleatorio --tratamiento-estrellas --base,
+// --exactas --ciclos --segundos --aleatorio --hilos --tratamiento-estrellas --base,
 // and --fichero (the bets of a text file, with --base) when conFichero.
 void AnadirOpcionesCalculo(CLI::App& app, ArgumentosCalculo& a, bool conFichero);
 

@@ -214,6 +214,7 @@ OpcionesReduccion OpcionesDeReduccion(const OpcionesCalculo& opciones)
     r.ciclosActivos = opciones.ciclosActivos;
     r.aleatorio = opciones.aleatorio;
     r.exactas = opciones.exactas;
+    r.hilos = opciones.hilos;
     return r;
 }
 

@@ -92,6 +92,7 @@ struct OpcionesCalculo {
     bool exactas = false;                // exact number of bets
     bool ciclosActivos = false;
     bool aleatorio = false;
+    int hilos = 0;                       // threads of the deep search, 0: one per core
 };
 
 enum class ResultadoCalculo {

@@ -4,7 +4,10 @@
 // counting moves into cycles, publishing.
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
+#include <limits>
+#include <mutex>
 #include <vector>
 
 #include "motor/ConjuntoIndexado.h"
@@ -25,6 +28,40 @@ constexpr int64_t kMovimientosPorApuesta = 2;
 
 // Members exchanged within reach: "4 (n-1)" 1, "3 (n-2)" 2, "2 (n-3)" 3.
 inline int CambiosDelTipo(int tipo) { return tipo == 3 ? 3 : tipo; }
+
+// The searches running at once on several threads share the smallest cover
+// any of them found; `fin` tells the helpers to end.
+struct Compartido {
+    std::atomic<int32_t> cuenta{std::numeric_limits<int32_t>::max()};
+    std::atomic<bool> fin{false};
+    std::mutex cerrojo;
+    std::vector<int32_t> mejor;   // columns
+
+    void Ofrecer(const std::vector<int32_t>& columnas)
+    {
+        std::lock_guard<std::mutex> l(cerrojo);
+        if (static_cast<int32_t>(columnas.size()) >= cuenta.load()) return;
+        mejor = columnas;
+        cuenta.store(static_cast<int32_t>(columnas.size()));
+    }
+    std::vector<int32_t> Mejor()
+    {
+        std::lock_guard<std::mutex> l(cerrojo);
+        return mejor;
+    }
+};
+
+// The cover a search starts again from when another thread is ahead of it
+// (true): the common best, and the count it must beat from then on.
+inline bool TomarComun(Proceso& p, std::vector<int32_t>& inicio)
+{
+    if (p.compartido == nullptr || p.compartido->fin.load()) return false;
+    std::vector<int32_t> comun = p.compartido->Mejor();
+    if (comun.empty() || comun.size() >= inicio.size()) return false;
+    inicio = std::move(comun);
+    p.mejorNumApuestas = std::min(p.mejorNumApuestas, static_cast<int32_t>(inicio.size()));
+    return true;
+}
 
 // What both searches keep: the conditioned bets by rank, per conditioned bet
 // the chosen bets within reach (their number and the exclusive-or of their
@@ -51,11 +88,20 @@ protected:
     bool Cumple() const { return cubiertas_ >= necesarias_; }
     void Publicar();
     // A yield point every so many sets visited; false once the search must end.
+    // On the caller's thread it also publishes a smaller cover another thread found.
     bool CederSiToca()
     {
         if (visitas_ < siguienteCesion_) return true;
         siguienteCesion_ = visitas_ + kCederCadaVisitas;
-        return p_.Ceder(FaseProgreso::Ciclo, cubiertas_, m_, PorcentajeCubierto(cubiertas_, m_));
+        if (!p_.Ceder(FaseProgreso::Ciclo, cubiertas_, m_, PorcentajeCubierto(cubiertas_, m_))) return false;
+        return PublicarAjena();
+    }
+    bool PublicarAjena();
+    // Another thread holds a cover no larger than the level this one works on:
+    // time to start again from it.
+    bool Atrasada() const
+    {
+        return p_.compartido != nullptr && p_.compartido->cuenta.load() <= static_cast<int32_t>(solucion_.size());
     }
     // Counts a move; at the end of a cycle tells the caller. False once the search must end.
     bool ContarMovimiento(bool& finDeCiclo)

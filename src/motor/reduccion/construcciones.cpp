@@ -69,20 +69,29 @@ std::vector<int> MejoresPartes(int n, int t, Disenos& disenos, const AvisoCobert
 {
     if (n < 10) return {};
     if (t == 3) {
-        // Two parts p <= q, outwards from the halves while the bounds can still win.
+        // Two parts p <= q, outwards from the halves while the bounds can still
+        // win. A smaller cover is handed over before a part must be searched
+        // (parts at hand take no time: only the smallest of them is shown).
         int64_t mejor = kInfinito;
         std::vector<int> partes;
+        bool pendiente = false;
+        auto avisar = [&] {
+            if (pendiente && mejora) mejora(CoberturaPorPartes(partes, disenos));
+            pendiente = false;
+        };
         for (int p = n / 2; p >= 5; --p) {
             const int q = n - p;
             if (CotaSchonheim(p, 5, 3) + CotaSchonheim(q, 5, 3) >= mejor) break;
+            if (!disenos.ALaMano(p) || !disenos.ALaMano(q)) avisar();
             const int64_t total = disenos.Tamano(p) + disenos.Tamano(q);
             if (disenos.Detenido()) return {};
             if (total < mejor) {
                 mejor = total;
                 partes = {p, q};
-                if (mejora) mejora(CoberturaPorPartes(partes, disenos));
+                pendiente = true;
             }
         }
+        avisar();
         return partes;
     }
     // t = 2: two to four parts; the cover of every size up to a little over
@@ -234,8 +243,15 @@ int MejorParidad(int n, Disenos& disenos, MatrizBytes& mejor, const AvisoCobertu
     std::sort(cotas.begin(), cotas.end());
     int mejorP = 0;
     int hechas = 0;
+    bool pendiente = false;
+    auto avisar = [&] {
+        if (pendiente && mejora) mejora(mejor);
+        pendiente = false;
+    };
     for (const auto& [cota, p] : cotas) {
         if (hechas >= kDivisionesParidad || (mejorP != 0 && cota >= static_cast<int64_t>(mejor.Filas()))) break;
+        // A smaller cover is handed over before a part must be searched.
+        if (!disenos.ALaMano(p) || !disenos.ALaMano(n - p)) avisar();
         const std::vector<uint64_t> a = MatrizParidad(p, n - p, 0x5eed0000u + static_cast<uint64_t>(p * 64 + n));
         MatrizBytes cobertura = CoberturaPorParidad(n, p, a, disenos);
         if (disenos.Detenido()) return 0;
@@ -243,9 +259,10 @@ int MejorParidad(int n, Disenos& disenos, MatrizBytes& mejor, const AvisoCobertu
         if (!cobertura.Vacia() && (mejorP == 0 || cobertura.Filas() < mejor.Filas())) {
             mejor = std::move(cobertura);
             mejorP = p;
-            if (mejora) mejora(mejor);
+            pendiente = true;
         }
     }
+    avisar();
     return mejorP;
 }
 

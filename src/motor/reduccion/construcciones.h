@@ -37,7 +37,8 @@ MatrizBytes CoberturaPorPartes(const std::vector<int>& tamanos, Disenos& disenos
 // The sizes of the parts (t = 3: two, t = 2: two to four) that make the
 // smallest cover, among the splits the lower bounds leave worth building;
 // empty when n is too small for two parts, or when stopped. `mejora`, when
-// given, receives each smaller cover of two parts as soon as it is known.
+// given, receives the smallest cover of two parts known so far before a part
+// must be searched, and at the end (covers of parts at hand take no time).
 using AvisoCobertura = std::function<void(const MatrizBytes& apuestas)>;
 std::vector<int> MejoresPartes(int n, int t, Disenos& disenos, const AvisoCobertura& mejora = {});
 

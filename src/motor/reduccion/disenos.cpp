@@ -6,6 +6,7 @@
 
 #include "motor/Aleatorio.h"
 #include "motor/GeneradorRapido.h"
+#include "motor/reduccion/tablaDisenos.h"
 #include "motor/utilidades/tsim.h"
 
 int64_t CotaSchonheim(int v, int k, int t)
@@ -202,9 +203,14 @@ std::vector<Terna> TernasParaPares(int v)
     return it->second;
 }
 
-Disenos::Disenos(int t, bool aleatorio, ProgresoCallback progreso)
-    : t_(t), aleatorio_(aleatorio), progreso_(std::move(progreso))
+Disenos::Disenos(int t, bool aleatorio, ProgresoCallback progreso, bool guardados)
+    : t_(t), aleatorio_(aleatorio), guardados_(guardados), progreso_(std::move(progreso))
 {
+}
+
+bool Disenos::ALaMano(int s) const
+{
+    return (guardados_ && DisenoGuardado(t_, s) != nullptr) || hechas_.count(s) != 0;
 }
 
 int32_t Disenos::CiclosPara(int s, int t)
@@ -217,6 +223,9 @@ int32_t Disenos::CiclosPara(int s, int t)
 const MatrizBytes& Disenos::Cobertura(int s)
 {
     if (detenido_) return vacia_;
+    // The shipped table first: found once offline, far smaller than what a
+    // search of a few seconds finds on large parts.
+    if (const MatrizBytes* guardado = guardados_ ? DisenoGuardado(t_, s) : nullptr) return *guardado;
     auto it = hechas_.find(s);
     if (it != hechas_.end()) return it->second;
     OpcionesTsiM o;

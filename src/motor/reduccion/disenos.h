@@ -2,8 +2,9 @@
 // Small covering designs the constructions of large covers are made of.
 //
 // - Covers of the t-subsets of s numbers by 5-sets (every t-subset inside
-//   some bet), found by the T-if-M deep search with T = M = t, kept by size;
-//   the work given to a size grows with the size.
+//   some bet): the one shipped with the program (tablaDisenos.h) when there
+//   is one, else found by the T-if-M deep search with T = M = t, kept by
+//   size; the work given to a size grows with the size.
 // - Covers of the pairs of v points by triples, found by a weighted local
 //   search, kept by size.
 // - The Schönheim lower bound of both, which tells which sizes are worth
@@ -30,12 +31,15 @@ std::vector<Terna> TernasParaPares(int v);
 class Disenos {
 public:
     // t: 2, 3 or 4. `progreso` is called while a search runs; false stops it.
-    Disenos(int t, bool aleatorio, ProgresoCallback progreso);
+    // Without `guardados` every size is searched (the finder of designs compares).
+    Disenos(int t, bool aleatorio, ProgresoCallback progreso, bool guardados = true);
 
     // Bets (rows of 5 ascending positions 0..s-1) holding every t-subset of
     // 0..s-1, s = 5..50; empty once stopped.
     const MatrizBytes& Cobertura(int s);
     int64_t Tamano(int s) { return static_cast<int64_t>(Cobertura(s).Filas()); }
+    // Is the cover of size s at hand (shipped, or searched already)?
+    bool ALaMano(int s) const;
     bool Detenido() const { return detenido_; }
 
     // Cycles of the deep search given to size s.
@@ -44,6 +48,7 @@ public:
 private:
     const int t_;
     const bool aleatorio_;
+    const bool guardados_;
     ProgresoCallback progreso_;
     bool detenido_ = false;
     std::map<int, MatrizBytes> hechas_;

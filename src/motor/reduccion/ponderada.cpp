@@ -290,7 +290,7 @@ bool Ponderada::Buscar(std::vector<int32_t>& mejor)
         if (!CederSiToca()) return false;
         bool finDeCiclo = false;
         if (!ContarMovimiento(finDeCiclo)) return false;
-        if (finDeCiclo && p_.cicloActual - ultimaMejora >= kCiclosSinMejora) return true;
+        if (finDeCiclo && (p_.cicloActual - ultimaMejora >= kCiclosSinMejora || Atrasada())) return true;
     }
 }
 
@@ -299,6 +299,5 @@ bool Ponderada::Buscar(std::vector<int32_t>& mejor)
 void BuscarPonderada(Proceso& proceso, std::vector<int32_t> inicio)
 {
     std::vector<int32_t> mejor = std::move(inicio);
-    while (Ponderada(proceso, std::vector<int32_t>(mejor)).Buscar(mejor)) {
-    }
+    while (Ponderada(proceso, std::vector<int32_t>(mejor)).Buscar(mejor)) busqueda::TomarComun(proceso, mejor);
 }

@@ -8,6 +8,6 @@
 #include "motor/reduccion/proceso.h"
 
 // Runs the weighted search from `inicio` (columns, a cover of every
-// conditioned bet), started afresh from the best cover found whenever it
-// stalls, until the search must end.
+// conditioned bet), started afresh from the best cover found (by any thread)
+// whenever it stalls or another thread is ahead, until the search must end.
 void BuscarPonderada(Proceso& proceso, std::vector<int32_t> inicio);

@@ -8,6 +8,10 @@
 
 #include "motor/reduccion/reduccion.h"
 
+namespace busqueda {
+struct Compartido;
+}
+
 struct Proceso {
     Proceso(EstadoTrabajo& e, const OpcionesReduccion& o, const EventosReduccion& ev, Aleatorio& a)
         : estado(e), opciones(o), eventos(ev), aleatorio(a)
@@ -23,6 +27,12 @@ struct Proceso {
     int32_t cicloActual = 0;        // cycles finished
     bool detener = false;           // the stop control was used (sticky)
     std::vector<int32_t> elegidas;  // columns chosen in the current cycle, in order
+
+    // The deep search on several threads: the best cover of all of them
+    // (null on one thread). A helper's process hands its covers over there
+    // instead of publishing them; the caller's thread publishes.
+    busqueda::Compartido* compartido = nullptr;
+    bool auxiliar = false;
 
     // A yield point: hands the progress to the caller; false once the stop
     // control has been used (at this yield or an earlier one).

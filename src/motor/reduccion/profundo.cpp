@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
-
+#include <memory>
+#include <thread>
 #include <vector>
 
 #include "motor/combinatoria.h"
@@ -43,8 +44,22 @@ void Base::Publicar()
         assert(cubiertas_ >= necesarias_);
     }
 #endif
-    p_.Publicar(solucion_.Miembros(), p_.cicloActual + 1);
+    if (p_.compartido) p_.compartido->Ofrecer(solucion_.Miembros());
+    if (!p_.auxiliar) p_.Publicar(solucion_.Miembros(), p_.cicloActual + 1);
     p_.mejorNumApuestas = static_cast<int32_t>(solucion_.size());
+}
+
+bool Base::PublicarAjena()
+{
+    if (p_.compartido == nullptr || p_.auxiliar || p_.compartido->cuenta.load() >= p_.mejorNumApuestas) return true;
+    const std::vector<int32_t> ajena = p_.compartido->Mejor();
+    if (ajena.empty() || static_cast<int32_t>(ajena.size()) >= p_.mejorNumApuestas) return true;
+#ifndef NDEBUG
+    assert(ContarCubiertasDesdeCero(e_, p_.opciones.tipo, ajena) >= necesarias_);
+#endif
+    p_.Publicar(ajena, p_.cicloActual + 1);
+    p_.mejorNumApuestas = static_cast<int32_t>(ajena.size());
+    return !p_.FinDeReduccion(p_.mejorNumApuestas);
 }
 
 }  // namespace busqueda
@@ -102,7 +117,8 @@ int Comunes(const uint8_t* a, const uint8_t* b)
 class Busqueda : public Base {
 public:
     Busqueda(Proceso& proceso, const std::vector<int32_t>& inicial);
-    void Buscar();
+    // Runs until the search must end (false) or another thread is ahead (true).
+    bool Buscar();
 
 private:
     int32_t Entrar(int32_t c);
@@ -266,7 +282,7 @@ void Busqueda::Mover(double temperatura)
         Salir(c);
 }
 
-void Busqueda::Buscar()
+bool Busqueda::Buscar()
 {
     double inicial = tamanoVecindario_ > kVecindarioGrande ? kTemperaturaInicialGrande : kTemperaturaInicial;
     double temperatura = kTemperaturaMinima;   // the first pass is a cold descent
@@ -277,17 +293,18 @@ void Busqueda::Buscar()
             const auto b = static_cast<int32_t>(solucion_.size());
             if (b < p_.mejorNumApuestas) {
                 Publicar();
-                if (p_.FinDeReduccion(b)) return;
+                if (p_.FinDeReduccion(b)) return false;
             }
-            if (b <= 1) return;
+            if (b <= 1) return false;
             Salir(MenorPerdida());
             costeNivel = necesarias_ - cubiertas_;
         }
         Mover(temperatura);
-        if (!CederSiToca()) return;
+        if (!CederSiToca()) return false;
         bool finDeCiclo = false;
-        if (!ContarMovimiento(finDeCiclo)) return;
+        if (!ContarMovimiento(finDeCiclo)) return false;
         if (finDeCiclo) {
+            if (Atrasada()) return true;
             temperatura *= kEnfriamiento;
             if (descubiertas_.size() > 20 + 2 * static_cast<std::size_t>(costeNivel)) {
                 temperatura *= 0.5;
@@ -296,6 +313,14 @@ void Busqueda::Buscar()
             if (temperatura < kTemperaturaMinima) temperatura = inicial;
         }
     }
+}
+
+// The annealing search from `inicio`, started again from the common best
+// cover whenever another thread is ahead.
+void BuscarRecocido(Proceso& proceso, std::vector<int32_t> inicio)
+{
+    while (Busqueda(proceso, inicio).Buscar())
+        if (!busqueda::TomarComun(proceso, inicio)) return;
 }
 
 }  // namespace
@@ -432,10 +457,72 @@ void ReducirProfundo(Proceso& proceso)
     // search, started afresh (weights back to 1) from the best cover found
     // whenever it stalls.
     const int cambios = CambiosDelTipo(opciones.tipo);
-    if (NecesariasPara(proceso) == proceso.estado.NumApuestasMatriz && cuenta >= kApuestasPonderada &&
-        vecindario::TamanoVecindario(proceso.estado.NumNumerosMarcados, cambios) <= kVecindarioGrande) {
-        BuscarPonderada(proceso, std::move(inicio));
+    const bool ponderada = NecesariasPara(proceso) == proceso.estado.NumApuestasMatriz && cuenta >= kApuestasPonderada &&
+                           vecindario::TamanoVecindario(proceso.estado.NumNumerosMarcados, cambios) <= kVecindarioGrande;
+    auto buscar = [ponderada](Proceso& p, std::vector<int32_t> desde) {
+        if (ponderada)
+            BuscarPonderada(p, std::move(desde));
+        else
+            BuscarRecocido(p, std::move(desde));
+    };
+    const int hilos = HilosDeBusqueda(opciones);
+    if (hilos <= 1) {
+        buscar(proceso, std::move(inicio));
         return;
     }
-    Busqueda(proceso, inicio).Buscar();
+    // One independent search per thread, each with its own seed, all from the
+    // same cover; the helpers hand their covers over and this thread
+    // publishes them (each smaller than the last published).
+    busqueda::Compartido comun;
+    struct Auxiliar {
+        Aleatorio aleatorio;
+        EventosReduccion eventos;
+        std::unique_ptr<Proceso> proceso;
+    };
+    std::vector<std::unique_ptr<Auxiliar>> auxiliares;
+    for (int i = 1; i < hilos; ++i) {
+        auto a = std::make_unique<Auxiliar>();
+        if (opciones.aleatorio)
+            a->aleatorio.SembrarReloj();
+        else
+            a->aleatorio.Sembrar(4321 + 7919 * static_cast<uint64_t>(i));
+        a->aleatorio.Entero(1 + i);   // clocks read at once differ after this too
+        a->eventos.progreso = [&comun](const Progreso&) { return !comun.fin.load(); };
+        a->eventos.cicloTerminado = [&comun](int32_t) { return !comun.fin.load(); };
+        a->proceso = std::make_unique<Proceso>(proceso.estado, opciones, a->eventos, a->aleatorio);
+        a->proceso->mejorNumApuestas = proceso.mejorNumApuestas;
+        a->proceso->compartido = &comun;
+        a->proceso->auxiliar = true;
+        auxiliares.push_back(std::move(a));
+    }
+    std::vector<std::thread> trabajos;
+    // Every helper ends and is waited for, however this thread leaves.
+    struct Espera {
+        busqueda::Compartido& comun;
+        std::vector<std::thread>& trabajos;
+        ~Espera()
+        {
+            comun.fin.store(true);
+            for (std::thread& t : trabajos) t.join();
+        }
+    } espera{comun, trabajos};
+    for (auto& a : auxiliares) {
+        Proceso* p = a->proceso.get();
+        trabajos.emplace_back([p, inicio, &buscar] {
+            try {
+                buscar(*p, inicio);
+            } catch (...) {
+                // A helper that cannot go on (out of memory) leaves the others to it.
+            }
+        });
+    }
+    proceso.compartido = &comun;
+    buscar(proceso, std::move(inicio));
+    proceso.compartido = nullptr;
+}
+
+int HilosDeBusqueda(const OpcionesReduccion& opciones)
+{
+    if (opciones.hilos > 0) return opciones.hilos;
+    return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
 }

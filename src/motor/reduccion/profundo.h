@@ -40,14 +40,24 @@
 // (the weighted search also walks the neighbourhood of every conditioned bet
 // that becomes covered or uncovered, to update the gains around it).
 //
+// The search runs on every core (OpcionesReduccion::hilos): one independent
+// search per thread from the same first cover, each with its own seed; each
+// hands the smaller covers it finds over to the others, which start again
+// from the common best when it is below the level they work on, and the
+// caller's thread publishes them, each smaller than the last.
+//
 // The search runs until the stop control, the cycle limit or the time ends it
 // (or a cover meets the number target, or has one bet), whatever the cycles
-// box says. A cycle is a fixed number of moves; the generator is seeded with a
-// fixed value (from the clock with the random option), so runs repeat.
+// box says. A cycle is a fixed number of moves (counted on the caller's
+// thread); the generators are seeded with fixed values (from the clock with
+// the random option), so runs on one thread repeat.
 
 #include "motor/reduccion/proceso.h"
 
 void ReducirProfundo(Proceso& proceso);
+
+// Threads the deep search runs on: OpcionesReduccion::hilos, or one per core.
+int HilosDeBusqueda(const OpcionesReduccion& opciones);
 
 // Conditioned bets that a published cover must reach: all of them, or the
 // share the percentage target asks for.

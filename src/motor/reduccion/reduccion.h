@@ -33,6 +33,7 @@ struct OpcionesReduccion {
     bool ciclosActivos = false;
     bool aleatorio = false;            // shuffle between cycles from the clock
     bool exactas = false;              // exact number of bets (numApuestasObjetivo)
+    int hilos = 0;                     // threads of the deep search, 0: one per core (runs repeat on one only)
 };
 
 struct EventosReduccion {

@@ -93,6 +93,7 @@ TEST_P(CadaCobertura, ValidaYMenorQueLaDePartida)
     const Caso& c = GetParam();
     const EstadoTrabajo e = Condicionado(c.n, c.quitar);
     OpcionesReduccion o = Opciones(c.tipo, 2);
+    o.hilos = 2;   // the searches of two threads, published through one
     o.modoNumero = c.objetivo != 'p';
     o.exactas = c.objetivo == 'e';
     if (c.objetivo == 'p') o.porcentajeObjetivo = c.valor;
@@ -226,6 +227,7 @@ TEST(Profundo, SinAleatorioSeRepiteConAleatorioVaria)
 {
     const EstadoTrabajo e = Condicionado(13, 20);
     OpcionesReduccion o = Opciones(2, 2);
+    o.hilos = 1;   // several threads share their covers as they come
     const Ejecucion a = Motor(e, o, 25);
     const Ejecucion b = Motor(e, o, 25);
     EXPECT_TRUE(a.traza == b.traza);
@@ -367,7 +369,8 @@ TEST(Profundo, CoberturasGrandesConBusquedaPonderada)
     // for the weighted search; it must find smaller valid covers, repeat itself
     // with the fixed seed, and stop by itself when a count target is met.
     const EstadoTrabajo e = Condicionado(23, 15);
-    const OpcionesReduccion o = Opciones(1, 2);
+    OpcionesReduccion o = Opciones(1, 2);
+    o.hilos = 1;   // repeatable on one thread
     const Ejecucion x = Motor(e, o, 60);
     ASSERT_GE(x.traza.publicaciones.size(), 2u);
     ASSERT_GE(x.traza.publicaciones.front().cuenta, 600) << "the starting cover no longer reaches the weighted search";
