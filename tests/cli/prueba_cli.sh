@@ -9,7 +9,7 @@ idioma 1
 run --help
 espera_rc 0 "help"
 for opcion in --numeros --estrellas --tipo --metodo --apuestas --porcentaje --exactas --ciclos --segundos \
-              --aleatorio --tratamiento-estrellas --salida; do
+              --aleatorio --hilos --tratamiento-estrellas --salida; do
     contiene "$opcion" out "help documents $opcion"
 done
 
@@ -70,13 +70,14 @@ contiene "ciclos=" err "segundos"
 # run, ended by --ciclos; without a limit it runs for 10 seconds (said on standard error).
 run --numeros 1,5,9,13,17,21,25,29,33,37,41,45 --estrellas 1,2 --tipo 1 --metodo 1
 optimus=$(grep -o 'reducidas=[0-9]*' "$tmp/err" | cut -d= -f2)
-run --numeros 1,5,9,13,17,21,25,29,33,37,41,45 --estrellas 1,2 --tipo 1 --metodo 2 --ciclos 200
+run --numeros 1,5,9,13,17,21,25,29,33,37,41,45 --estrellas 1,2 --tipo 1 --metodo 2 --ciclos 200 --hilos 1
 espera_rc 0 "profundo"
 contiene "ciclos=200" err "profundo"
 profundo=$(grep -o 'reducidas=[0-9]*' "$tmp/err" | cut -d= -f2)
 [ -n "$profundo" ] && [ -n "$optimus" ] && [ "$profundo" -lt "$optimus" ] && ok || mal "profundo: $profundo bets, Optimus $optimus"
 cp "$tmp/out" "$tmp/profundo"
-run --numeros 1,5,9,13,17,21,25,29,33,37,41,45 --estrellas 1,2 --tipo 1 --metodo 2 --ciclos 200
+# On one thread the deep method repeats itself.
+run --numeros 1,5,9,13,17,21,25,29,33,37,41,45 --estrellas 1,2 --tipo 1 --metodo 2 --ciclos 200 --hilos 1
 cmp -s "$tmp/out" "$tmp/profundo" && ok || mal "profundo: a second run gave other bets"
 run --numeros 1,2,3,4,5,6,7,8,9,10 --estrellas 1,2 --tipo 3 --metodo 2 --segundos 0.5
 espera_rc 0 "profundo 2 (n-3)"
@@ -145,6 +146,8 @@ malos=(
     "--numeros 1,2,3,4,5 --estrellas 1,2 --segundos 0x10"
     "--numeros 1,2,3,4,5 --estrellas 1,2 --tipo +1"
     "--numeros 1,2,3,4,5 --estrellas 1,2 --apuestas 1.0"
+    "--numeros 1,2,3,4,5 --estrellas 1,2 --hilos 0"
+    "--numeros 1,2,3,4,5 --estrellas 1,2 --hilos x"
     "--numeros 1,2,3,4,5 --estrellas 1,2 --tratamiento-estrellas 4"
     "--numeros 1,2,3,4,5 --estrellas 1,2 --tipo 1 --tipo 2"
     "--numeros 1,2,3,4,5 --estrellas 1,2 --salida"

@@ -223,7 +223,8 @@ int64_t FueraDeAlcance(int n, int m, const std::vector<uint64_t>& apuestas)
 
 TEST(TablaDisenos, PrimeraCoberturaDeLosSistemasGrandes)
 {
-    // Bets at most: what the stored parts give with the best split.
+    // Bets at most: what the stored parts give with the best split (the
+    // table shipped now), all at hand, so the first cover comes at once.
     struct Caso {
         int n, tipo;
         int32_t maximo;
@@ -231,7 +232,7 @@ TEST(TablaDisenos, PrimeraCoberturaDeLosSistemasGrandes)
     const Caso casos[] = {
         {20, 2, 32}, {30, 2, 102}, {40, 2, 275}, {50, 2, 524},
         {20, 3, 4}, {30, 3, 14}, {50, 3, 37},
-        {25, 1, 1149}, {50, 1, 21419},
+        {25, 1, 1137}, {50, 1, 21419},
     };
     for (const Caso& c : casos) {
         const Primera p = PrimeraCobertura(c.n, c.tipo);
