@@ -28,10 +28,10 @@ What is printed: --boletos, the tickets (one a page, up to five bets a ticket,
 --por-boleto, the header with the name of --nombre and "Bol.: i de N"), placed
 at the offsets of config_imp.txt; or --informe, the bet report (twenty boxes of
 five bets a page under a header with the totals at the configured price).
---margen-superior and --margen-izquierdo (twips, negative allowed) and
---orientacion (horizontal: the page upright, as the ticket window's
-"Horizontal"; vertical: the page turned) replace what config_imp.txt says for
-this run only; the file is not changed.
+--margen-superior and --margen-izquierdo (twips, -40000..40000 as in the ticket
+window and config_imp.txt) and --orientacion (horizontal: the page upright, as
+the ticket window's "Horizontal"; vertical: the page turned) replace what
+config_imp.txt says for this run only; the file is not changed.
 
 Where: --pdf FILE writes a PDF (an existing FILE is replaced only with
 --sobrescribir); --impresora NAME sends the document to that installed printer.
@@ -41,8 +41,9 @@ the print system, is a failure.
 Standard output: one line, the pages printed and where.
 
 Exit status: 0 printed; 1 refused (no bets, a file that cannot be read, an
-existing PDF, a printing failure: message 45 with the reason), with the
-program's message; 2 a bad or unknown argument.)AYUDA";
+existing PDF, a ticket that the margins put wholly off the page, a printing
+failure: message 45 with the reason), with the program's message; 2 a bad or
+unknown argument (a margin beyond the bound among them).)AYUDA";
 
 struct Imprimir {
     bool boletos = false, informe = false, sobrescribir = false;
@@ -57,6 +58,21 @@ int OrientacionOpcion(const std::string& texto)
     if (t == QLatin1String("horizontal") || t == QLatin1String("0")) return 0;
     if (t == QLatin1String("vertical") || t == QLatin1String("1")) return 1;
     throw ErrorArgumentos{"--orientacion is horizontal or vertical, not \"" + texto + "\""};
+}
+
+// A margin option, read and bounded as the ticket window's margin boxes are (the same message).
+int32_t MargenOpcion(const char* opcion, const std::string& texto, int idioma)
+{
+    int32_t margen = 0;
+    switch (LeerMargen(QString::fromLocal8Bit(texto.c_str()), &margen)) {
+    case LecturaMargen::Valida:
+        return margen;
+    case LecturaMargen::NoNumerica:
+        throw ErrorArgumentos{std::string(opcion) + " needs a whole number, not \"" + texto + "\""};
+    case LecturaMargen::FueraDeIntervalo:
+        break;
+    }
+    throw ErrorArgumentos{std::string(opcion) + ": " + TextoMargenFueraDeIntervalo(idioma).toStdString() + ", not " + texto};
 }
 
 // The base name of the ticket header: --nombre, or the name of the bets' file or base.
@@ -76,12 +92,8 @@ int Ejecutar(Imprimir& a, int idioma)
     if (a.impresora && a.impresora->empty()) throw ErrorArgumentos{"--impresora needs a printer name"};
     const int porBoleto = static_cast<int>(EnteroOpcion("--por-boleto", a.porBoleto, 1, 5));
     AjustesImpresion ajustes = LeerAjustesImpresion(RutaConfigImpresion());
-    constexpr long long kMargenMaximo = 100000;   // twips: far beyond any sheet
-    if (a.margenSuperior)
-        ajustes.MargenSuperior = static_cast<int32_t>(EnteroOpcion("--margen-superior", *a.margenSuperior, -kMargenMaximo, kMargenMaximo));
-    if (a.margenIzquierdo)
-        ajustes.MargenIzquierdo =
-            static_cast<int32_t>(EnteroOpcion("--margen-izquierdo", *a.margenIzquierdo, -kMargenMaximo, kMargenMaximo));
+    if (a.margenSuperior) ajustes.MargenSuperior = MargenOpcion("--margen-superior", *a.margenSuperior, idioma);
+    if (a.margenIzquierdo) ajustes.MargenIzquierdo = MargenOpcion("--margen-izquierdo", *a.margenIzquierdo, idioma);
     if (a.orientacion) ajustes.OrientacionPapel = OrientacionOpcion(*a.orientacion);
 
     if (a.pdf && !RutaComoTexto(*a.pdf, "--pdf", idioma)) return kRechazo;
@@ -115,6 +127,7 @@ int Ejecutar(Imprimir& a, int idioma)
         trabajo.ultimo = trabajo.numBoletos;
         trabajo.margenIzquierdo = ajustes.MargenIzquierdo;
         trabajo.margenSuperior = ajustes.MargenSuperior;
+        trabajo.idioma = idioma;
         paginas = trabajo.numBoletos;
         apaisado = ajustes.OrientacionPapel == 1;
         pintar = [&trabajo](QPagedPaintDevice& d, QString* e) { return ImprimirBoletos(d, trabajo, e); };

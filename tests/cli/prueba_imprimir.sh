@@ -91,6 +91,18 @@ for args in "--fichero $tmp/a.txt --pdf $tmp/x.pdf" "--boletos --informe --fiche
     espera_rc 2 "bad arguments: $args"
 done
 [ ! -e "$tmp/x.pdf" ] && ok || mal "bad arguments wrote a PDF"
+# Margins: one bound (that of the ticket window and config_imp.txt) and one message, however
+# many digits; at the bound the ticket lands off the page: a failure, no PDF, not "1 page".
+for m in 40001 -99999999999 99999999999999999999999; do
+    run imprimir --boletos --fichero "$tmp/a.txt" --pdf "$tmp/m.pdf" --margen-superior "$m"
+    espera_rc 2 "margin $m"
+    contiene "El margen ha de estar entre -40000 y 40000" err "margin $m: the window's message"
+done
+run imprimir --boletos --fichero "$tmp/a.txt" --pdf "$tmp/m.pdf" --margen-superior 40000
+espera_rc 1 "a ticket off the page"
+contiene "SE HA PRODUCIDO UN ERROR AL IMPRIMIR (el boleto 1 queda fuera de la página" err "off the page: message 45"
+no_contiene "páginas" out "off the page: no pages reported"
+[ ! -e "$tmp/m.pdf" ] && ok || mal "a ticket off the page wrote a PDF"
 # English messages.
 idioma 2
 run imprimir --boletos --fichero "$tmp/a.txt" --pdf "$tmp/b.pdf"

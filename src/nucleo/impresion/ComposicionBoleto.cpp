@@ -29,6 +29,7 @@ ElementoDibujo TextoCabecera(const QRect& caja, const QString& texto, int alinea
     e.texto = texto;
     e.fuente = FuenteDibujo::Cabecera;
     e.alineacion = alineacion | Qt::AlignVCenter;
+    e.entero = true;
     return e;
 }
 
@@ -62,7 +63,8 @@ QRect CeldaTipoSorteo(int tipo)
 
 QRect LineaLector(int indice) { return {150, 120 + 345 * (indice - 1), 75, 240}; }
 QRect CuadradoLector(int lado) { return {lado == 0 ? 210 : 8730, 4305, 150, 180}; }
-QRect CajaNombreBase() { return {840, kTopCabecera, 2895, 255}; }
+// The name's cell ends where the counter's begins, so that neither is ever drawn over the other.
+QRect CajaNombreBase() { return {840, kTopCabecera, 3480 - 840, 255}; }
 QRect CajaNumeroBoleto() { return {3480, kTopCabecera, 2415, 255}; }
 QRect CajaUrl() { return {6120, kTopCabecera, 1695, 255}; }
 QRect CajaTipoBoleto() { return {7980, kTopCabecera, 735, 255}; }
@@ -71,12 +73,6 @@ int32_t NumeroBoletos(int32_t apuestas, int porBoleto)
 {
     if (apuestas <= 0 || porBoleto <= 0) return 0;
     return static_cast<int32_t>((static_cast<int64_t>(apuestas) + porBoleto - 1) / porBoleto);
-}
-
-QString NombreBaseCabecera(const QString& nombre)
-{
-    if (nombre.size() <= 27) return nombre;
-    return nombre.left(27) + QLatin1Char(' ') + nombre.mid(27);
 }
 
 QString ContadorBoleto(int32_t boleto, int32_t numBoletos)
@@ -92,7 +88,7 @@ Dibujo ComponerBoleto(const OpcionesBoleto& opciones, const MatrizBytes& apuesta
     d.elementos.reserve(64);
 
     if (opciones.Cabecera) {
-        d.elementos.push_back(TextoCabecera(CajaNombreBase(), NombreBaseCabecera(opciones.NombreBase), Qt::AlignLeft));
+        d.elementos.push_back(TextoCabecera(CajaNombreBase(), opciones.NombreBase, Qt::AlignLeft));
         d.elementos.push_back(TextoCabecera(CajaNumeroBoleto(), ContadorBoleto(boleto, numBoletos), Qt::AlignHCenter));
         d.elementos.push_back(TextoCabecera(CajaUrl(), QString::fromUtf16(kUrlBoleto), Qt::AlignHCenter));
         d.elementos.push_back(TextoCabecera(CajaTipoBoleto(), QString::fromUtf16(kModeloBoleto), Qt::AlignHCenter));

@@ -31,7 +31,8 @@ QRect CeldaTipoSorteo(int tipo);
 // Reader line `indice` 1..10 and reader square 0 (left) or 1 (right).
 QRect LineaLector(int indice);
 QRect CuadradoLector(int lado);
-// Header cells: base name, ticket counter, web address, ticket model.
+// Header cells: base name, ticket counter, web address, ticket model; side by side, none over
+// another. Each text is kept whole on one line in its cell (drawn narrower when too wide).
 QRect CajaNombreBase();
 QRect CajaNumeroBoleto();
 QRect CajaUrl();
@@ -41,8 +42,6 @@ inline constexpr int kLineasLector[] = {1, 3, 7, 9, 10};
 
 // Tickets needed for `apuestas` bets at `porBoleto` a ticket (rounded up).
 int32_t NumeroBoletos(int32_t apuestas, int porBoleto);
-// The base name as the header prints it: past 27 characters a space is put after the 27th.
-QString NombreBaseCabecera(const QString& nombre);
 // "Bol.: i de n" (these Spanish words in both languages).
 QString ContadorBoleto(int32_t boleto, int32_t numBoletos);
 
@@ -53,7 +52,7 @@ struct OpcionesBoleto {
     bool CodigoBarras = true;
     bool Cabecera = true;
     int TipoSorteo = 0;              // 0..2
-    QString NombreBase;              // as typed; the 27-character rule is applied here
+    QString NombreBase;              // as typed
 };
 
 // Ticket `boleto` of `numBoletos`: bet j = desplazamiento + k (from 1) goes to slot k for

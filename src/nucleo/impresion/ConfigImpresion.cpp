@@ -46,6 +46,22 @@ QString TextoMargenFueraDeIntervalo(int idioma)
         .arg(kMargenMaximo);
 }
 
+LecturaMargen LeerMargen(const QString& texto, int32_t* margen)
+{
+    QStringView t = QStringView(texto).trimmed();
+    const bool negativo = t.startsWith(u'-');
+    if (negativo || t.startsWith(u'+')) t = t.sliced(1);
+    if (t.isEmpty() || !std::all_of(t.begin(), t.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return LecturaMargen::NoNumerica;
+    while (t.size() > 1 && t.front() == u'0') t = t.sliced(1);
+    // Ten digits or more are beyond any margin; fewer fit in 64 bits.
+    if (t.size() > 9) return LecturaMargen::FueraDeIntervalo;
+    const int64_t valor = (negativo ? -1 : 1) * t.toLongLong();
+    if (valor != MargenAcotado(valor)) return LecturaMargen::FueraDeIntervalo;
+    if (margen) *margen = static_cast<int32_t>(valor);
+    return LecturaMargen::Valida;
+}
+
 QString RutaConfigImpresion()
 {
     const QString carpeta = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);

@@ -19,8 +19,14 @@ inline constexpr int32_t kMargenMaximo = 40000;
 
 // The margin brought within -kMargenMaximo..kMargenMaximo.
 int32_t MargenAcotado(int64_t margen);
-// The message for a margin box holding a value beyond kMargenMaximo either way.
+// The message for a margin beyond kMargenMaximo either way (a margin box, an option).
 QString TextoMargenFueraDeIntervalo(int idioma);
+
+// A margin as typed in a margin box or given on the command line: a whole number with an
+// optional sign, blanks around it ignored. Digits beyond what any integer holds are out of
+// range too (never read as "not a number" and replaced by the default).
+enum class LecturaMargen { Valida, NoNumerica, FueraDeIntervalo };
+LecturaMargen LeerMargen(const QString& texto, int32_t* margen);
 
 // The three settings as read from or written to the file.
 struct AjustesImpresion {

@@ -27,6 +27,10 @@ struct ElementoDibujo {
     FuenteDibujo fuente = FuenteDibujo::Cruz;
     int alineacion = 0;                  // Qt::Alignment flags
     bool borde = false;                  // a single black border around the box
+    // Texto of one line that must be read whole (a name, a counter): too wide for its box it is
+    // drawn narrower, never wrapped nor cut at the box's edge; only past half its width is it
+    // shortened in the middle ("…"), keeping its start and its end.
+    bool entero = false;
     QImage imagen;                       // Imagen: stretched to the box
 };
 

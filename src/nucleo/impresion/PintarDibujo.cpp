@@ -8,7 +8,9 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QtMath>
 
+#include <algorithm>
 #include <functional>
 
 #include "nucleo/ficheros/GuardadoSeguro.h"
@@ -39,17 +41,23 @@ struct Fuentes {
 
 // Narrowest a line may be drawn to stay in its box (a quarter narrower); past that it wraps.
 constexpr double kEstrechezMinima = 0.75;
+// Narrowest a line that is kept whole is drawn (half its width); past that it is shortened.
+constexpr double kEstrechezEntera = 0.5;
 
-// A line wider than its box stays inside it: a little wider, it is drawn narrower to fit;
-// much wider, it wraps at its blanks (as a label of one line does) and only its first line
-// shows, where the one line would have been.
-void PintarTextoAncho(QPainter& pintor, const ElementoDibujo& e, const QRect& caja, const QString& texto, double ancho,
+// A line wider than its box stays inside it: a little wider (or one kept whole), it is drawn
+// narrower to fit; much wider, it wraps at its blanks (as a label of one line does) and only its
+// first line shows, where the one line would have been.
+void PintarTextoAncho(QPainter& pintor, const ElementoDibujo& e, const QRect& caja, QString texto, double ancho,
                       const QFontMetricsF& m)
 {
     pintor.save();
     pintor.setClipRect(caja, Qt::IntersectClip);
-    const double factor = caja.width() / ancho;
-    if (factor >= kEstrechezMinima) {
+    if (e.entero && caja.width() / ancho < kEstrechezEntera) {
+        texto = m.elidedText(texto, Qt::ElideMiddle, caja.width() / kEstrechezEntera);
+        ancho = std::max(1.0, m.horizontalAdvance(texto));
+    }
+    const double factor = std::min(1.0, caja.width() / ancho);
+    if (e.entero || factor >= kEstrechezMinima) {
         pintor.translate(caja.left(), 0);
         pintor.scale(factor, 1.0);
         pintor.drawText(QRectF(0, caja.top(), ancho, caja.height()),
@@ -189,8 +197,36 @@ Dibujo ComponerBoletoDeTrabajo(const TrabajoBoletos& t, int32_t boleto)
                           static_cast<int64_t>(boleto - 1) * porBoleto, boleto, t.numBoletos);
 }
 
+bool DibujoEnPagina(const Dibujo& dibujo, QPoint origen, const QRect& pagina)
+{
+    return std::any_of(dibujo.elementos.begin(), dibujo.elementos.end(),
+                       [&](const ElementoDibujo& e) { return e.caja.translated(origen).intersects(pagina); });
+}
+
+QRect PaginaTwips(const QPagedPaintDevice& dispositivo)
+{
+    return {0, 0, qFloor(dispositivo.width() * double(kTwipsPorPulgada) / dispositivo.logicalDpiX()),
+            qFloor(dispositivo.height() * double(kTwipsPorPulgada) / dispositivo.logicalDpiY())};
+}
+
 bool ImprimirBoletos(QPagedPaintDevice& dispositivo, const TrabajoBoletos& t, QString* error)
 {
+    const QRect pagina = PaginaTwips(dispositivo);
+    const QPoint origen(t.margenIzquierdo, t.margenSuperior);
+    // What every ticket carries (header, reader marks, draw-type cross) decides at once; only
+    // when all of it is off the page do the crosses of each ticket count.
+    if (!DibujoEnPagina(ComponerBoleto(t.opciones, MatrizBytes(7), 0, 0, t.ultimo, t.numBoletos), origen, pagina)) {
+        for (int32_t i = t.primero; i <= t.ultimo; ++i) {
+            if (DibujoEnPagina(ComponerBoletoDeTrabajo(t, i), origen, pagina)) continue;
+            return Fallo(error, (t.idioma == 1 ? QStringLiteral(u"el boleto %1 queda fuera de la página con los márgenes %2 "
+                                                                u"(izquierdo) y %3 (superior)")
+                                               : QStringLiteral("ticket %1 lies off the page with the margins %2 (left) "
+                                                                "and %3 (top)"))
+                                    .arg(i)
+                                    .arg(t.margenIzquierdo)
+                                    .arg(t.margenSuperior));
+        }
+    }
     return Pintar(
         dispositivo,
         [&](QPainter& pintor) {

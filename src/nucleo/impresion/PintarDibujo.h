@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 
 #include <cstdint>
@@ -39,13 +40,21 @@ struct TrabajoBoletos {
     int32_t numBoletos = 0;
     int32_t margenIzquierdo = 1000;
     int32_t margenSuperior = 1000;
+    int idioma = 1;                  // of the description when a ticket lands off the page
 };
+
+// True when some part of the picture placed at `origen` (twips) lies on `pagina` (twips).
+bool DibujoEnPagina(const Dibujo& dibujo, QPoint origen, const QRect& pagina);
+// The device's page in twips from its printable corner (where a painter in twips has its origin).
+QRect PaginaTwips(const QPagedPaintDevice& dispositivo);
 
 // Ticket `boleto` of the run: its bets start at (boleto - 1) x ApuestasPorBoleto + 1.
 Dibujo ComponerBoletoDeTrabajo(const TrabajoBoletos& trabajo, int32_t boleto);
 
 // Paints a run on a paged device whose page set-up (printer, orientation) the caller has made;
-// false with a description when the device cannot be painted on or fails.
+// false with a description when the device cannot be painted on or fails, and, before anything
+// is painted, when a ticket's picture would land wholly off the page at the run's margins (a
+// blank page is not a printed ticket).
 bool ImprimirBoletos(QPagedPaintDevice& dispositivo, const TrabajoBoletos& trabajo, QString* error = nullptr);
 // Pages primera..ultima (from 1) of the report, each centred on its page.
 bool ImprimirPaginasInforme(QPagedPaintDevice& dispositivo, const ContenidoInforme& contenido, int32_t primera,

@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <array>
 #include <optional>
 
 #include "motor/EstadoTrabajo.h"
@@ -366,19 +367,23 @@ void frmImprimir::CambiarModo()
 
 bool frmImprimir::ComprobarMargenes()
 {
+    std::array<int32_t, 2> margenes{kMargenPorDefecto, kMargenPorDefecto};
+    std::size_t k = 0;
     for (QLineEdit* c : {txtAlturaREVERSOBOLETOS_, txtAnchuraREVERSOBOLETOS_}) {
-        bool ok = false;
-        const int valor = c->text().trimmed().toInt(&ok);
-        if (!ok) {
+        switch (LeerMargen(c->text(), &margenes[k++])) {
+        case LecturaMargen::Valida:
+            break;
+        case LecturaMargen::NoNumerica:
             c->setText(QString::number(kMargenPorDefecto));
-        } else if (valor != MargenAcotado(valor)) {
-            // Beyond a few sheets the picture would land nowhere: the box keeps the value to mend.
+            break;
+        case LecturaMargen::FueraDeIntervalo:
+            // However many digits: the box keeps the value to mend, nothing is printed.
             ErrorEnCaja(TextoMargenFueraDeIntervalo(idioma_), c);
             return false;
         }
     }
-    estado_.MargenSuperior = txtAlturaREVERSOBOLETOS_->text().trimmed().toInt();
-    estado_.MargenIzquierdo = txtAnchuraREVERSOBOLETOS_->text().trimmed().toInt();
+    estado_.MargenSuperior = margenes[0];
+    estado_.MargenIzquierdo = margenes[1];
     return true;
 }
 
@@ -450,6 +455,7 @@ TrabajoBoletos frmImprimir::Trabajo(int32_t primero, int32_t ultimo) const
     t.numBoletos = numBoletos_;
     t.margenIzquierdo = estado_.MargenIzquierdo;
     t.margenSuperior = estado_.MargenSuperior;
+    t.idioma = idioma_;
     return t;
 }
 
@@ -490,7 +496,13 @@ void frmImprimir::ImprimirResumen()
     const auto orientacion = cboOrientacion_->currentIndex() == 0 ? QPageLayout::Portrait : QPageLayout::Landscape;
     QString error;
     const ResultadoSalida r = Imprimir(this, cboNombreImpresora_, idioma_, orientacion, QStringLiteral("TORVESAPLUS"),
-                                       [&](QPagedPaintDevice& dispositivo, QString*) {
+                                       [&](QPagedPaintDevice& dispositivo, QString* e) {
+                                           // A page with nothing on it is not a printed summary.
+                                           if (!DibujoEnPagina(d, origen, PaginaTwips(dispositivo))) {
+                                               if (e) *e = es ? QStringLiteral(u"el resumen queda fuera de la página")
+                                                              : QStringLiteral("the summary lies off the page");
+                                               return false;
+                                           }
                                            QPainter p;
                                            if (!p.begin(&dispositivo)) return false;
                                            UnidadesTwips(p);

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QLocale>
+#include <QPdfDocument>
+#include <QPdfSelection>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -164,6 +166,34 @@ TEST(ConfigImpresion, FicheroAusenteDaLosValoresPorDefectoYGuardarLosDevuelve)
     EXPECT_EQ(std::tuple(leido.MargenSuperior, leido.MargenIzquierdo, leido.OrientacionPapel), std::tuple(-250, 40, 1));
 }
 
+// A margin as the boxes and the command line give it: one bound, whatever the digits.
+TEST(ConfigImpresion, LeerMargenConUnSoloLimite)
+{
+    struct Caso {
+        const char* texto;
+        LecturaMargen lectura;
+        int32_t margen;
+    };
+    const Caso casos[] = {
+        {"1000", LecturaMargen::Valida, 1000},      {" -120 ", LecturaMargen::Valida, -120},
+        {"+40000", LecturaMargen::Valida, 40000},   {"-40000", LecturaMargen::Valida, -40000},
+        {"000000000000012", LecturaMargen::Valida, 12},
+        {"40001", LecturaMargen::FueraDeIntervalo, 0}, {"-40001", LecturaMargen::FueraDeIntervalo, 0},
+        {"99999999999", LecturaMargen::FueraDeIntervalo, 0}, {"2147483648", LecturaMargen::FueraDeIntervalo, 0},
+        {"-99999999999999999999999999", LecturaMargen::FueraDeIntervalo, 0},
+        {"", LecturaMargen::NoNumerica, 0},         {"   ", LecturaMargen::NoNumerica, 0},
+        {"10x", LecturaMargen::NoNumerica, 0},      {"1 000", LecturaMargen::NoNumerica, 0},
+        {"-", LecturaMargen::NoNumerica, 0},        {"+-5", LecturaMargen::NoNumerica, 0},
+    };
+    for (const Caso& c : casos) {
+        int32_t margen = 0;
+        EXPECT_EQ(LeerMargen(QString::fromLatin1(c.texto), &margen), c.lectura) << c.texto;
+        if (c.lectura == LecturaMargen::Valida) {
+            EXPECT_EQ(margen, c.margen) << c.texto;
+        }
+    }
+}
+
 TEST(ConfigImpresion, GuardadoFallidoNoRompeNada)
 {
     QTemporaryDir dir;
@@ -244,18 +274,15 @@ TEST(Boleto, CruzDelTipoDeSorteoYMarcasDelLector)
 
 TEST(Boleto, CabeceraYNombreDeBase)
 {
-    EXPECT_EQ(NombreBaseCabecera(QStringLiteral("corto.xml")), QStringLiteral("corto.xml"));
-    EXPECT_EQ(NombreBaseCabecera(QString(27, u'a')), QString(27, u'a'));
+    // The name goes in as typed: nothing is put into it, whatever its length.
     const QString treinta = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123");
-    EXPECT_EQ(NombreBaseCabecera(treinta), QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0 123"));
-
     OpcionesBoleto o;
     o.NombreBase = treinta;
     const Dibujo d = ComponerBoleto(o, MatrizBytes(7), 0, 0, 2, 5);
     std::map<std::tuple<int, int>, QString> textos;
     for (const auto& e : d.elementos)
         if (e.fuente == FuenteDibujo::Cabecera) textos[{e.caja.x(), e.caja.y()}] = e.texto;
-    EXPECT_EQ(textos[std::tuple(840, 2760)], QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0 123"));
+    EXPECT_EQ(textos[std::tuple(840, 2760)], treinta);
     EXPECT_EQ(textos[std::tuple(3480, 2760)], QStringLiteral("Bol.: 2 de 5"));
     EXPECT_EQ(textos[std::tuple(7980, 2760)], QStringLiteral("B-870"));
     EXPECT_FALSE(textos[std::tuple(6120, 2760)].isEmpty());
@@ -269,11 +296,15 @@ TEST(Boleto, CabeceraYNombreDeBase)
     EXPECT_EQ(OscurosEn(ImagenDibujo(ComponerBoleto(o, MatrizBytes(7), 0, 0, 2, 5)), QRect(40, 180, 560, 22)), 0);   // the header line, right of the reader lines
 }
 
-// Every header text stays inside its own cell, whatever its length: a little too long it is
-// drawn narrower (all of it readable), much too long it wraps at the blank put after the 27th
-// character and the rest is cut off, so it never runs over the ticket counter.
+// Every header text stays inside its own cell, whatever its length, and no cell lies over
+// another: a name too long for its cell is drawn narrower, all of it, and never under the counter.
 TEST(Boleto, CadaTextoDeLaCabeceraQuedaEnSuCelda)
 {
+    const std::vector<QRect> celdas = {CajaNombreBase(), CajaNumeroBoleto(), CajaUrl(), CajaTipoBoleto()};
+    for (std::size_t i = 0; i < celdas.size(); ++i)
+        for (std::size_t j = i + 1; j < celdas.size(); ++j)
+            EXPECT_FALSE(celdas[i].intersects(celdas[j])) << "cells " << i << " and " << j << " overlap";
+
     const QString largo = QStringLiteral("Mi_base_de_Euromillones_2025_enero_semana_3.xml");   // 47 characters
     const QString sinBlancos = QString(60, u'W');
     for (const QString& nombre : {QStringLiteral("corto.xml"), QString(30, u'M'), largo, sinBlancos}) {
@@ -297,7 +328,8 @@ TEST(Boleto, CadaTextoDeLaCabeceraQuedaEnSuCelda)
             EXPECT_GT(dentro, 0) << qPrintable(e.texto) << " is not drawn";
         }
     }
-    // 47 characters: the first line of the wrapped name is its first 27 characters.
+    // Too long names are narrower, not cut: their pictures differ from those of their first
+    // 27 characters, and the ink spreads over the cell's right part.
     auto nombreSolo = [](const QString& nombre) {
         OpcionesBoleto o;
         o.NombreBase = nombre;
@@ -305,9 +337,44 @@ TEST(Boleto, CadaTextoDeLaCabeceraQuedaEnSuCelda)
         std::erase_if(d.elementos, [](const ElementoDibujo& e) { return e.caja != CajaNombreBase(); });
         return ImagenDibujo(d, 5.0);
     };
-    EXPECT_EQ(nombreSolo(largo), nombreSolo(largo.left(27)));
-    // 30 characters: narrower, but every character is there (not the 27-character picture).
-    EXPECT_NE(nombreSolo(QString(30, u'M')), nombreSolo(QString(27, u'M')));
+    for (const QString& nombre : {largo, QString(30, u'M')}) {
+        EXPECT_NE(nombreSolo(nombre), nombreSolo(nombre.left(27))) << qPrintable(nombre);
+        const QRect derecha((CajaNombreBase().right() - 150) / 5, CajaNombreBase().y() / 5, 30, 51);
+        EXPECT_GT(OscurosEn(nombreSolo(nombre), derecha), 0) << qPrintable(nombre);
+    }
+}
+
+// On paper: the text of a PDF ticket holds the name whole (no blank put into it) and the
+// counter whole, and their boxes do not meet, with a six-digit ticket count.
+TEST(Pdf, CabeceraEnteraYSinSolaparEnElPdf)
+{
+    QTemporaryDir dir;
+    const QString nombre = QStringLiteral("Mi base de Euromillones 2025.xml");
+    const MatrizBytes a = Consecutivas(5);
+    TrabajoBoletos t;
+    t.opciones.NombreBase = nombre;
+    t.apuestas = &a;
+    t.numApuestas = 5;
+    t.numBoletos = 423752;
+    t.primero = t.ultimo = 423752;
+    const QString ruta = dir.filePath(QStringLiteral("cabecera.pdf"));
+    QString error;
+    ASSERT_TRUE(ImprimirBoletosPDF(ruta, t, false, &error)) << error.toStdString();
+
+    QPdfDocument pdf;
+    ASSERT_EQ(pdf.load(ruta), QPdfDocument::Error::None);
+    const QString texto = pdf.getAllText(0).text();
+    const QString contador = QStringLiteral("Bol.: 423752 de 423752");
+    const qsizetype enNombre = texto.indexOf(nombre), enContador = texto.indexOf(contador);
+    ASSERT_GE(enNombre, 0) << texto.toStdString();
+    ASSERT_GE(enContador, 0) << texto.toStdString();
+    const QRectF cajaNombre = pdf.getSelectionAtIndex(0, static_cast<int>(enNombre), static_cast<int>(nombre.size())).boundingRectangle();
+    const QRectF cajaContador =
+        pdf.getSelectionAtIndex(0, static_cast<int>(enContador), static_cast<int>(contador.size())).boundingRectangle();
+    ASSERT_FALSE(cajaNombre.isEmpty());
+    ASSERT_FALSE(cajaContador.isEmpty());
+    EXPECT_LE(cajaNombre.right(), cajaContador.left())
+        << cajaNombre.right() << " > " << cajaContador.left() << ": the name runs under the counter";
 }
 
 TEST(Boleto, EstrellasSoloCuandoSeImprimen)
@@ -467,6 +534,24 @@ TEST(Pdf, BoletosEInformeAUnFichero)
     c.apuestas = &a;
     c.numApuestas = 15;
     ASSERT_TRUE(ImprimirInformePDF(dir.filePath(QStringLiteral("i.pdf")), c, 1, 1, &error));
+
+    // Margins that put every ticket wholly off the A4 page: a failure that says so, no file;
+    // a ticket partly on the page prints.
+    for (const auto& [izquierdo, superior] : {std::pair(40000, 1000), std::pair(1000, 40000), std::pair(-9100, 0),
+                                             std::pair(0, -4700)}) {
+        TrabajoBoletos fuera = t;
+        fuera.margenIzquierdo = izquierdo;
+        fuera.margenSuperior = superior;
+        fuera.idioma = 2;
+        const QString rutaFuera = dir.filePath(QStringLiteral("fuera.pdf"));
+        EXPECT_FALSE(ImprimirBoletosPDF(rutaFuera, fuera, false, &error)) << izquierdo << " " << superior;
+        EXPECT_TRUE(error.startsWith(QStringLiteral("ticket 1 lies off the page"))) << error.toStdString();
+        EXPECT_FALSE(QFile::exists(rutaFuera));
+    }
+    TrabajoBoletos borde = t;
+    borde.margenIzquierdo = -8000;   // only the right reader square lands, at the page's foot
+    borde.margenSuperior = 12000;
+    EXPECT_TRUE(ImprimirBoletosPDF(dir.filePath(QStringLiteral("borde.pdf")), borde, false, &error)) << error.toStdString();
 
     // A folder that does not exist: false with a description, nothing written.
     const QString mala = dir.filePath(QStringLiteral("no/b.pdf"));

@@ -378,8 +378,9 @@ private slots:
         QCOMPARE(f.readAll(), QByteArray("1000\r\n-250\r\n1\r\n"));
     }
 
-    // A margin beyond a few sheets is refused in its box (nothing printed, the window stays);
-    // the bound itself prints, and Volver keeps it.
+    // A margin beyond a few sheets is refused in its box, however many digits it has (nothing
+    // printed, the window stays); the bound itself is taken, but a ticket that lands wholly off
+    // the page is a printing failure (no blank page called printed); Volver keeps the bound.
     void margenesFueraDelPapel()
     {
         EstadoTrabajo estado;
@@ -390,7 +391,7 @@ private slots:
         auto* superior = Control<QLineEdit>(&v, "txtAlturaREVERSOBOLETOS");
         Buzon buzon;
         Dialogos dialogos;
-        for (const char* valor : {"2147483647", "-40001"}) {
+        for (const char* valor : {"2147483647", "-40001", "99999999999", "-99999999999999999999999"}) {
             buzon.mensajes.clear();
             izquierdo->setText(QStringLiteral("0"));
             superior->setText(QString::fromLatin1(valor));
@@ -408,10 +409,23 @@ private slots:
         izquierdo->setText(QStringLiteral("-40000"));
         dialogos.rutas << Ruta("margen_limite.pdf");
         Pulsar(&v, "cmdImprimir");
-        // The only word is where the PDF went, with the offer to open it (answered No).
         QCOMPARE(buzon.mensajes.size(), 1);
-        QVERIFY(buzon.mensajes[0].siNo && buzon.mensajes[0].texto.contains(QStringLiteral("margen_limite.pdf")));
-        QCOMPARE(Paginas(Ruta("margen_limite.pdf")), 1);
+        QCOMPARE(buzon.mensajes[0].icono, IconoMensaje::Critico);
+        QCOMPARE(buzon.mensajes[0].texto,
+                 Mensaje(45, 1) + QStringLiteral(u" (el boleto 1 queda fuera de la página con los márgenes -40000 (izquierdo) "
+                                                 u"y 40000 (superior))"));
+        QVERIFY(!QFile::exists(Ruta("margen_limite.pdf")));
+        // Partly on the page, it prints.
+        buzon.mensajes.clear();
+        superior->setText(QStringLiteral("12000"));
+        izquierdo->setText(QStringLiteral("-8000"));
+        dialogos.rutas << Ruta("margen_borde.pdf");
+        Pulsar(&v, "cmdImprimir");
+        QCOMPARE(buzon.mensajes.size(), 1);
+        QVERIFY(buzon.mensajes[0].siNo && buzon.mensajes[0].texto.contains(QStringLiteral("margen_borde.pdf")));
+        QCOMPARE(Paginas(Ruta("margen_borde.pdf")), 1);
+        superior->setText(QStringLiteral("40000"));
+        izquierdo->setText(QStringLiteral("-40000"));
         Pulsar(&v, "cmdVolver");
         QCOMPARE(v.result(), int(QDialog::Accepted));
         QCOMPARE(std::pair(estado.MargenSuperior, estado.MargenIzquierdo), std::pair(40000, -40000));
