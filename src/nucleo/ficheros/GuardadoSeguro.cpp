@@ -55,15 +55,21 @@ bool EsDestinoEspecial(const QString& ruta)
     return info.exists() && !info.isFile();
 }
 
-bool EscribirTodo(QIODevice& dispositivo, const QByteArray& datos)
+bool EscribirTodo(QIODevice& dispositivo, const char* datos, std::size_t bytes)
 {
+    const auto total = static_cast<qint64>(bytes);
     qint64 escritos = 0;
-    while (escritos < datos.size()) {
-        const qint64 n = dispositivo.write(datos.constData() + escritos, datos.size() - escritos);
+    while (escritos < total) {
+        const qint64 n = dispositivo.write(datos + escritos, total - escritos);
         if (n <= 0) return false;
         escritos += n;
     }
     return true;
+}
+
+bool EscribirTodo(QIODevice& dispositivo, const QByteArray& datos)
+{
+    return EscribirTodo(dispositivo, datos.constData(), static_cast<std::size_t>(datos.size()));
 }
 
 bool GuardarFicheroSeguro(const QString& ruta, const QByteArray& contenido, QString* error, DestinoEspecial especial)

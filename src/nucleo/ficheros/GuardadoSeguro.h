@@ -12,6 +12,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cstddef>
 #include <functional>
 
 class QIODevice;
@@ -40,4 +41,5 @@ bool EsDestinoEspecial(const QString& ruta);
 
 // Writes all of `datos`, going on after a short write until every byte is
 // written or the device fails (so that the device records why). For writers.
+bool EscribirTodo(QIODevice& dispositivo, const char* datos, std::size_t bytes);
 bool EscribirTodo(QIODevice& dispositivo, const QByteArray& datos);
