@@ -15,8 +15,11 @@
 
 #include <QFile>
 
+#include <QIODevice>
+
 #include "SalidaEstandar.h"
 #include "nucleo/Mensaje.h"
+#include "nucleo/ficheros/EscribirApuestas.h"
 #include "nucleo/ficheros/GuardadoSeguro.h"
 
 namespace {
@@ -121,30 +124,31 @@ bool RutaComoTexto(const std::string& ruta, const char* opcion, int idioma)
 bool EscribirApuestasCli(const MatrizBytes& apuestas, std::size_t filas, int ancho,
                          const std::optional<std::string>& salida, int idioma)
 {
-    QByteArray texto;
-    texto.reserve(static_cast<qsizetype>(filas * 3 * static_cast<std::size_t>(ancho)));
-    char celda[4];
-    for (std::size_t r = 0; r < filas; ++r) {
-        const uint8_t* f = apuestas.Fila(r);
-        for (int c = 0; c < ancho; ++c) {
-            std::snprintf(celda, sizeof celda, c == 0 ? "%02d" : " %02d", f[c]);
-            texto.append(celda);
-        }
-        texto.append('\n');
-    }
+    // Written a block at a time: the text of millions of bets never sits whole in memory.
+    const FormatoLinea formato = FormatoLinea::Espacios(std::min(ancho, apuestas.Ancho()));
     if (salida && *salida != "-") {
         QString fallo;
         // An output the user named may be a device or a pipe: written as it is, never replaced.
         const SinInterrupcionInmediata seccion;   // no temporary file left behind
-        if (!GuardarFicheroSeguroNativo(QByteArray(salida->data(), static_cast<qsizetype>(salida->size())), texto,
-                                        &fallo, DestinoEspecial::Escribir)) {
+        const bool guardado = GuardarFicheroSeguroNativo(
+            QByteArray(salida->data(), static_cast<qsizetype>(salida->size())),
+            [&](QIODevice& fichero) {
+                return EscribirApuestasEnBloques(apuestas, filas, formato, [&](const char* datos, std::size_t bytes) {
+                    return EscribirTodo(fichero, datos, bytes);
+                });
+            },
+            &fallo, DestinoEspecial::Escribir);
+        if (!guardado) {
             Error(Mensaje(28, idioma) + QStringLiteral(" (") + fallo + QStringLiteral(")"));
             return false;
         }
         return true;
     }
-    // Flushed here, so that a failure is known before anything reports success.
-    return EscribirSalida(texto) && VaciarSalida();
+    EscribirApuestasEnBloques(apuestas, filas, formato, [](const char* datos, std::size_t bytes) {
+        return EscribirSalida(std::string_view(datos, bytes));
+    });
+    // Flushed here, so that a failure is known (and reported) before anything reports success.
+    return VaciarSalida();
 }
 
 // Every number of the command line goes through these two: the whole text must

@@ -1,6 +1,7 @@
 #include "motor/comprobacion/HistoricoSorteos.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <numeric>
@@ -82,92 +83,241 @@ constexpr std::array<std::array<int64_t, 6>, 6> ConstruirInversion()
 }
 constexpr auto kInversion = ConstruirInversion();
 
-// A draw's table positions, its colex rank and its stars as a bet's positions.
+// A draw's table positions and the colex rank of its five numbers.
 struct SorteoPreparado {
     std::array<int32_t, kSubconjuntos> indices{};
     int32_t rango = 0;
 };
 
-// The bets grouped by their two star positions (key e1 * 13 + e2), each
-// group's rows ascending.
-struct GruposEstrellas {
-    static constexpr int kGrupos = 13 * 13;
-    std::array<std::size_t, kGrupos + 1> inicio{};
-    std::vector<int32_t> orden;
-};
+// The bets are grouped by their two star positions (key e1 * 13 + e2).
+constexpr int kGrupos = 13 * 13;
+inline std::size_t Grupo(const uint8_t* fila) { return static_cast<std::size_t>(fila[5] * 13 + fila[6]); }
 
-// Finds the bets of the draw that reached one of the six highest classes:
-// those of five and four hits through the ranks of the sets that hold them
-// (226 look-ups), those of "3 + 2" by reading the star groups whose stars both
-// hit, and only while the list is not full yet (their count is already known).
-// The rows of the bets by the colex rank of their numbers: the rows with rank
-// r are filas[primera[r] .. primera[r + 1]), ascending.
-struct IndicePorRango {
-    std::vector<int32_t> primera;
-    std::vector<int32_t> filas;
-
-    void Construir(const MatrizBytes& apuestas, std::size_t n)
-    {
-        primera.assign(static_cast<std::size_t>(kTotalCombinaciones) + 1, 0);
-        std::vector<int32_t> rango(n);
-        for (std::size_t f = 0; f < n; ++f) {
-            rango[f] = Rango5(apuestas.Fila(f));
-            ++primera[static_cast<std::size_t>(rango[f]) + 1];
-        }
-        for (std::size_t r = 1; r < primera.size(); ++r) primera[r] += primera[r - 1];
-        filas.resize(n);
-        std::vector<int32_t> siguiente(primera.begin(), primera.end() - 1);
-        for (std::size_t f = 0; f < n; ++f) filas[static_cast<std::size_t>(siguiente[static_cast<std::size_t>(rango[f])]++)] = static_cast<int32_t>(f);
-    }
-};
-
-void BuscarMayores(const MatrizBytes& apuestas, const GruposEstrellas& grupos, const IndicePorRango& porRango,
-                   const SorteoHistorico& sorteo,
-                   const std::array<int64_t, kClasesPremio>& cuentas, int maximo, SorteoDestacado& destacado)
+// The numbers of a row or a draw as bits 1..50, so that hits are one popcount.
+inline uint64_t Mascara(const uint8_t* n)
 {
-    std::array<bool, 51> enSorteo{};
-    for (uint8_t n : sorteo.numeros) enSorteo[n] = true;
-    std::vector<AciertoMayor> halladas;
-    auto probar = [&](std::array<uint8_t, 5> conjunto) {
-        std::sort(conjunto.begin(), conjunto.end());
-        const int32_t rango = Rango5(conjunto.data());
-        const std::size_t r = static_cast<std::size_t>(rango);
-        for (int32_t i = porRango.primera[r]; i < porRango.primera[r + 1]; ++i) {
-            const int32_t f = porRango.filas[static_cast<std::size_t>(i)];
-            const uint8_t* fila = apuestas.Fila(static_cast<std::size_t>(f));
-            const int clase = ClaseDeAciertos(NumerosAcertados(fila, sorteo), EstrellasAcertadas(fila, sorteo));
-            if (clase < kClasesMayores) halladas.push_back({f, static_cast<uint8_t>(clase)});
-        }
-    };
-    const auto& d = sorteo.numeros;
-    if (cuentas[0] + cuentas[1] + cuentas[2] > 0) probar(d);
-    if (cuentas[3] + cuentas[4] > 0)
-        for (int quitar = 0; quitar < 5; ++quitar)
-            for (uint8_t x = 1; x <= 50; ++x) {
-                if (enSorteo[x]) continue;
-                std::array<uint8_t, 5> c = d;
-                c[static_cast<std::size_t>(quitar)] = x;
-                probar(c);
+    return (uint64_t{1} << n[0]) | (uint64_t{1} << n[1]) | (uint64_t{1} << n[2]) | (uint64_t{1} << n[3])
+           | (uint64_t{1} << n[4]);
+}
+
+// A set of colex ranks: a bit per rank tells at once whether a row's rank is
+// in it; the ranks ascending (with what each stands for) tell which.
+struct ConjuntoRangos {
+    std::vector<uint64_t> bits = std::vector<uint64_t>((static_cast<std::size_t>(kTotalCombinaciones) + 63) / 64, 0);
+
+    void Marcar(int32_t r) { bits[static_cast<std::size_t>(r) >> 6] |= uint64_t{1} << (r & 63); }
+    bool Contiene(int32_t r) const { return (bits[static_cast<std::size_t>(r) >> 6] >> (r & 63)) & 1; }
+};
+
+// The counting reads the bets where they are, in passes over the rows: a
+// pass takes up to kGruposPorPasada star groups, each with its own subset
+// table, and the rows of every stretch of `filasPorTramo` rows are first put
+// in order of group (their offsets only), so that a group's table stays in
+// cache while its rows are counted. Memory: the tables of one pass and the
+// offsets of one stretch, whatever the number of bets.
+constexpr std::size_t kGruposPorPasada = 24;
+
+struct Conteo {
+    const MatrizBytes& apuestas;
+    std::size_t filas;
+    const std::vector<SorteoHistorico>& sorteos;
+    std::size_t desde;
+    const std::vector<SorteoPreparado>& preparados;
+    const std::array<std::size_t, kGrupos>& tamanos;
+    std::size_t filasPorTramo;
+    const ProgresoCallback& progreso;
+
+    // Adds every group's pairs to r.porSorteo. False when stopped.
+    bool Contar(ResultadoComprobacionHistorico& r) const
+    {
+        // The distinct ranks of the draws: a row with one of them hits all five numbers of those draws.
+        ConjuntoRangos deSorteos;
+        std::vector<int32_t> rangos;
+        for (const SorteoPreparado& p : preparados) rangos.push_back(p.rango);
+        std::sort(rangos.begin(), rangos.end());
+        rangos.erase(std::unique(rangos.begin(), rangos.end()), rangos.end());
+        for (int32_t x : rangos) deSorteos.Marcar(x);
+        auto posicion = [&](int32_t x) {
+            return static_cast<std::size_t>(std::lower_bound(rangos.begin(), rangos.end(), x) - rangos.begin());
+        };
+
+        std::vector<std::size_t> presentes;
+        for (std::size_t g = 0; g < static_cast<std::size_t>(kGrupos); ++g)
+            if (tamanos[g] > 0) presentes.push_back(g);
+        const std::size_t ranuras = std::min(kGruposPorPasada, presentes.size());
+        std::vector<int32_t> tablas(ranuras * static_cast<std::size_t>(kTamanoTabla));
+        std::vector<int32_t> iguales(ranuras * rangos.size());
+        const std::size_t tramo = std::max<std::size_t>(1, std::min(filasPorTramo, filas));
+        std::vector<uint32_t> desplazamientos(tramo);
+        std::vector<uint8_t> ranuraFila(tramo);
+        std::array<int, kGrupos> ranura{};
+        std::array<int32_t, kSubconjuntos> indices{};
+        int gruposHechos = 0;
+        for (std::size_t primero = 0; primero < presentes.size(); primero += ranuras) {
+            const std::size_t enPasada = std::min(ranuras, presentes.size() - primero);
+            ranura.fill(-1);
+            for (std::size_t i = 0; i < enPasada; ++i) ranura[presentes[primero + i]] = static_cast<int>(i);
+            std::fill(tablas.begin(), tablas.end(), 0);
+            std::fill(iguales.begin(), iguales.end(), 0);
+            for (std::size_t t0 = 0; t0 < filas; t0 += tramo) {
+                const std::size_t t1 = std::min(filas, t0 + tramo);
+                std::array<std::size_t, kGruposPorPasada + 1> inicio{};
+                for (std::size_t f = t0; f < t1; ++f) {
+                    const int s = ranura[Grupo(apuestas.Fila(f))];
+                    ranuraFila[f - t0] = static_cast<uint8_t>(s < 0 ? 255 : s);
+                    if (s >= 0) ++inicio[static_cast<std::size_t>(s) + 1];
+                }
+                for (std::size_t s = 0; s < enPasada; ++s) inicio[s + 1] += inicio[s];
+                std::array<std::size_t, kGruposPorPasada> siguiente{};
+                std::copy(inicio.begin(), inicio.begin() + static_cast<std::ptrdiff_t>(enPasada), siguiente.begin());
+                for (std::size_t f = t0; f < t1; ++f)
+                    if (ranuraFila[f - t0] != 255) desplazamientos[siguiente[ranuraFila[f - t0]]++] = static_cast<uint32_t>(f - t0);
+                for (std::size_t s = 0; s < enPasada; ++s) {
+                    int32_t* tabla = tablas.data() + s * static_cast<std::size_t>(kTamanoTabla);
+                    int32_t* igual = iguales.data() + s * rangos.size();
+                    for (std::size_t i = inicio[s]; i < inicio[s + 1]; ++i) {
+                        const uint8_t* fila = apuestas.Fila(t0 + desplazamientos[i]);
+                        IndicesSubconjuntos(fila, indices);
+                        for (int32_t x : indices) ++tabla[static_cast<std::size_t>(x)];
+                        const int32_t rango = Rango5(fila);
+                        if (deSorteos.Contiene(rango)) ++igual[posicion(rango)];
+                    }
+                }
+                if (!Avisar(progreso, Progreso{FaseProgreso::Otro, 0, gruposHechos, 0, -1})) return false;
             }
-    auto porClaseYFila = [](const AciertoMayor& a, const AciertoMayor& b) {
-        return a.clase != b.clase ? a.clase < b.clase : a.apuesta < b.apuesta;
-    };
-    std::sort(halladas.begin(), halladas.end(), porClaseYFila);
-    if (cuentas[5] > 0 && static_cast<int>(halladas.size()) < maximo) {
-        const std::size_t antes = halladas.size();
-        for (int g = 0; g < GruposEstrellas::kGrupos; ++g) {
-            const uint8_t estrellas[7] = {0, 0, 0, 0, 0, static_cast<uint8_t>(g / 13), static_cast<uint8_t>(g % 13)};
-            if (EstrellasAcertadas(estrellas, sorteo) != 2) continue;
-            for (std::size_t i = grupos.inicio[static_cast<std::size_t>(g)]; i < grupos.inicio[static_cast<std::size_t>(g) + 1]; ++i) {
-                const int32_t f = grupos.orden[i];
-                if (NumerosAcertados(apuestas.Fila(static_cast<std::size_t>(f)), sorteo) == 3) halladas.push_back({f, 5});
+            for (std::size_t s = 0; s < enPasada; ++s) {
+                const std::size_t g = presentes[primero + s];
+                AnadirGrupo(g, tablas.data() + s * static_cast<std::size_t>(kTamanoTabla), iguales.data() + s * rangos.size(),
+                            rangos, r);
+                ++gruposHechos;
+                if (!Avisar(progreso, Progreso{FaseProgreso::Otro, 0, gruposHechos, 0, -1})) return false;
             }
         }
-        std::sort(halladas.begin() + static_cast<std::ptrdiff_t>(antes), halladas.end(), porClaseYFila);
+        return true;
     }
-    destacado.apuestasMayores = cuentas[0] + cuentas[1] + cuentas[2] + cuentas[3] + cuentas[4] + cuentas[5];
-    if (static_cast<int>(halladas.size()) > maximo) halladas.resize(static_cast<std::size_t>(std::max(0, maximo)));
-    destacado.apuestas = std::move(halladas);
+
+    // The classes of the group's bets in every draw, from the sums of its
+    // table over the draw's subsets (S_1..S_4), the bets equal to the draw
+    // (S_5) and the group's size (S_0).
+    void AnadirGrupo(std::size_t g, const int32_t* tabla, const int32_t* igual, const std::vector<int32_t>& rangos,
+                     ResultadoComprobacionHistorico& r) const
+    {
+        const uint8_t estrellasGrupo[7] = {0, 0, 0, 0, 0, static_cast<uint8_t>(g / 13), static_cast<uint8_t>(g % 13)};
+        const auto tamano = static_cast<int64_t>(tamanos[g]);
+        for (std::size_t d = 0; d < preparados.size(); ++d) {
+            const SorteoPreparado& p = preparados[d];
+            std::array<int64_t, 6> s{tamano, 0, 0, 0, 0, 0};
+            for (int k = 1; k <= 4; ++k)
+                for (int i = kInicioTamano[k]; i < kInicioTamano[k + 1]; ++i)
+                    s[static_cast<std::size_t>(k)] += tabla[static_cast<std::size_t>(p.indices[static_cast<std::size_t>(i)])];
+            const auto u = std::lower_bound(rangos.begin(), rangos.end(), p.rango) - rangos.begin();
+            s[5] = igual[u];
+            const int estrellas = EstrellasAcertadas(estrellasGrupo, sorteos[desde + d]);
+            for (int h = 0; h <= 5; ++h) {
+                int64_t n = 0;
+                for (int k = h; k <= 5; ++k) n += kInversion[static_cast<std::size_t>(h)][static_cast<std::size_t>(k)] * s[static_cast<std::size_t>(k)];
+                if (n) r.porSorteo[d][static_cast<std::size_t>(ClaseDeAciertos(h, estrellas))] += n;
+            }
+        }
+    }
+};
+
+// Lists the bets of the highlighted draws, best class first, then by row, at
+// most `maximo` a draw, in one pass over the rows: the bets of five and four
+// hits are found through the ranks of the sets that hold them (226 a draw),
+// those of "3 + 2" in the star groups whose stars both hit the draw. Each
+// class keeps its first `maximo` rows, which is all the list can show; the
+// "3 + 2" rows are listed only when the higher classes leave room.
+bool ListarMayores(const MatrizBytes& apuestas, std::size_t filas, const std::vector<SorteoHistorico>& sorteos,
+                   const ResultadoComprobacionHistorico& r, std::size_t desde, int maximo,
+                   const ProgresoCallback& progreso, std::vector<SorteoDestacado>& destacados)
+{
+    struct Buscado {
+        int32_t rango;
+        int32_t destacado;
+    };
+    const std::size_t n = destacados.size();
+    std::vector<Buscado> buscados;
+    std::array<std::vector<int32_t>, kGrupos> tresYDosPorGrupo;
+    std::vector<uint64_t> mascaras(n);
+    ConjuntoRangos marcados;
+    for (std::size_t i = 0; i < n; ++i) {
+        const SorteoHistorico& sorteo = sorteos[static_cast<std::size_t>(destacados[i].sorteo)];
+        const auto& cuentas = r.porSorteo[static_cast<std::size_t>(destacados[i].sorteo) - desde];
+        const auto& d = sorteo.numeros;
+        mascaras[i] = Mascara(d.data());
+        auto buscar = [&](std::array<uint8_t, 5> conjunto) {
+            std::sort(conjunto.begin(), conjunto.end());
+            buscados.push_back({Rango5(conjunto.data()), static_cast<int32_t>(i)});
+            marcados.Marcar(buscados.back().rango);
+        };
+        if (cuentas[0] + cuentas[1] + cuentas[2] > 0) buscar(d);
+        if (cuentas[3] + cuentas[4] > 0)
+            for (std::size_t quitar = 0; quitar < 5; ++quitar)
+                for (uint8_t x = 1; x <= 50; ++x) {
+                    if ((mascaras[i] >> x) & 1) continue;
+                    std::array<uint8_t, 5> c = d;
+                    c[quitar] = x;
+                    buscar(c);
+                }
+        if (cuentas[5] > 0)
+            for (int g = 0; g < kGrupos; ++g) {
+                const uint8_t estrellas[7] = {0, 0, 0, 0, 0, static_cast<uint8_t>(g / 13), static_cast<uint8_t>(g % 13)};
+                if (EstrellasAcertadas(estrellas, sorteo) == 2) tresYDosPorGrupo[static_cast<std::size_t>(g)].push_back(static_cast<int32_t>(i));
+            }
+    }
+    std::sort(buscados.begin(), buscados.end(),
+              [](const Buscado& a, const Buscado& b) { return a.rango != b.rango ? a.rango < b.rango : a.destacado < b.destacado; });
+
+    const auto tope = static_cast<std::size_t>(maximo);
+    std::vector<std::array<std::size_t, kClasesMayores>> porClase(n);
+    std::vector<std::vector<AciertoMayor>> halladas(n), tresYDos(n);
+    constexpr std::size_t kAviso = std::size_t{1} << 22;
+    for (std::size_t f = 0; f < filas; ++f) {
+        const uint8_t* fila = apuestas.Fila(f);
+        const int32_t rango = Rango5(fila);
+        if (marcados.Contiene(rango)) {
+            auto it = std::lower_bound(buscados.begin(), buscados.end(), rango,
+                                       [](const Buscado& b, int32_t x) { return b.rango < x; });
+            for (; it != buscados.end() && it->rango == rango; ++it) {
+                const auto i = static_cast<std::size_t>(it->destacado);
+                const SorteoHistorico& sorteo = sorteos[static_cast<std::size_t>(destacados[i].sorteo)];
+                const int clase = ClaseDeAciertos(NumerosAcertados(fila, sorteo), EstrellasAcertadas(fila, sorteo));
+                if (clase < kClasesMayores && porClase[i][static_cast<std::size_t>(clase)] < tope) {
+                    ++porClase[i][static_cast<std::size_t>(clase)];
+                    halladas[i].push_back({static_cast<int32_t>(f), static_cast<uint8_t>(clase)});
+                }
+            }
+        }
+        // A draw leaves its group's list once it has all the "3 + 2" rows it can show.
+        std::vector<int32_t>& lista = tresYDosPorGrupo[Grupo(fila)];
+        if (!lista.empty()) {
+            const uint64_t mascara = Mascara(fila);
+            for (std::size_t k = 0; k < lista.size();) {
+                const auto i = static_cast<std::size_t>(lista[k]);
+                if (std::popcount(mascara & mascaras[i]) == 3) {
+                    tresYDos[i].push_back({static_cast<int32_t>(f), 5});
+                    if (tresYDos[i].size() >= tope) {
+                        lista[k] = lista.back();
+                        lista.pop_back();
+                        continue;
+                    }
+                }
+                ++k;
+            }
+        }
+        if ((f + 1) % kAviso == 0 && !Avisar(progreso, Progreso{FaseProgreso::Otro, 0, 0, 0, -1})) return false;
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        std::vector<AciertoMayor>& lista = halladas[i];
+        std::sort(lista.begin(), lista.end(), [](const AciertoMayor& a, const AciertoMayor& b) {
+            return a.clase != b.clase ? a.clase < b.clase : a.apuesta < b.apuesta;
+        });
+        if (lista.size() < tope) lista.insert(lista.end(), tresYDos[i].begin(), tresYDos[i].end());
+        if (lista.size() > tope) lista.resize(tope);
+        destacados[i].apuestas = std::move(lista);
+    }
+    return true;
 }
 
 }  // namespace
@@ -211,11 +361,14 @@ ResultadoComprobacionHistorico ComprobarHistorico(const MatrizBytes& apuestas, s
         r.valido = false;
         return r;
     }
-    for (std::size_t f = 0; f < filas; ++f)
+    std::array<std::size_t, kGrupos> tamanos{};
+    for (std::size_t f = 0; f < filas; ++f) {
         if (!FilaValida(apuestas.Fila(f))) {
             r.valido = false;
             return r;
         }
+        ++tamanos[Grupo(apuestas.Fila(f))];
+    }
     if (!sorteos.empty()) hasta = std::min(hasta, sorteos.size() - 1);
     const std::size_t nSorteos = (sorteos.empty() || hasta < desde) ? 0 : hasta - desde + 1;
     r.sorteos = static_cast<int32_t>(nSorteos);
@@ -228,65 +381,14 @@ ResultadoComprobacionHistorico ComprobarHistorico(const MatrizBytes& apuestas, s
         IndicesSubconjuntos(sorteos[desde + d].numeros.data(), preparados[d].indices);
         preparados[d].rango = Rango5(sorteos[desde + d].numeros.data());
     }
-
-    // The bets grouped by their two star positions (a counting sort on e1 * 13 + e2).
-    constexpr int kGrupos = GruposEstrellas::kGrupos;
-    GruposEstrellas grupos;
-    auto& inicio = grupos.inicio;
-    for (std::size_t f = 0; f < filas; ++f) ++inicio[static_cast<std::size_t>(apuestas(f, 5) * 13 + apuestas(f, 6)) + 1];
-    for (int g = 0; g < kGrupos; ++g) inicio[static_cast<std::size_t>(g) + 1] += inicio[static_cast<std::size_t>(g)];
-    auto& orden = grupos.orden;
-    orden.resize(filas);
-    {
-        std::array<std::size_t, kGrupos> siguiente{};
-        std::copy(inicio.begin(), inicio.end() - 1, siguiente.begin());
-        for (std::size_t f = 0; f < filas; ++f)
-            orden[siguiente[static_cast<std::size_t>(apuestas(f, 5) * 13 + apuestas(f, 6))]++] = static_cast<int32_t>(f);
-    }
-
-    std::vector<int32_t> tabla(static_cast<std::size_t>(kTamanoTabla));
-    std::vector<int32_t> rangos;
-    std::array<int32_t, kSubconjuntos> indices{};
-    int gruposHechos = 0;
-    for (int g = 0; g < kGrupos; ++g) {
-        const std::size_t a = inicio[static_cast<std::size_t>(g)], b = inicio[static_cast<std::size_t>(g) + 1];
-        if (a == b) continue;
-        std::fill(tabla.begin(), tabla.end(), 0);
-        rangos.clear();
-        for (std::size_t i = a; i < b; ++i) {
-            const uint8_t* fila = apuestas.Fila(static_cast<std::size_t>(orden[i]));
-            IndicesSubconjuntos(fila, indices);
-            for (int32_t x : indices) ++tabla[static_cast<std::size_t>(x)];
-            rangos.push_back(Rango5(fila));
-        }
-        std::sort(rangos.begin(), rangos.end());
-        const uint8_t estrellasGrupo[7] = {0, 0, 0, 0, 0, static_cast<uint8_t>(g / 13), static_cast<uint8_t>(g % 13)};
-        const int64_t tamano = static_cast<int64_t>(b - a);
-        for (std::size_t d = 0; d < nSorteos; ++d) {
-            const SorteoPreparado& p = preparados[d];
-            std::array<int64_t, 6> s{tamano, 0, 0, 0, 0, 0};
-            for (int k = 1; k <= 4; ++k)
-                for (int i = kInicioTamano[k]; i < kInicioTamano[k + 1]; ++i)
-                    s[static_cast<std::size_t>(k)] += tabla[static_cast<std::size_t>(p.indices[static_cast<std::size_t>(i)])];
-            const auto [lo, hi] = std::equal_range(rangos.begin(), rangos.end(), p.rango);
-            s[5] = hi - lo;
-            const int estrellas = EstrellasAcertadas(estrellasGrupo, sorteos[desde + d]);
-            for (int h = 0; h <= 5; ++h) {
-                int64_t n = 0;
-                for (int k = h; k <= 5; ++k) n += kInversion[static_cast<std::size_t>(h)][static_cast<std::size_t>(k)] * s[static_cast<std::size_t>(k)];
-                if (n) r.porSorteo[d][static_cast<std::size_t>(ClaseDeAciertos(h, estrellas))] += n;
-            }
-        }
-        ++gruposHechos;
-        if (!Avisar(opciones.progreso, Progreso{FaseProgreso::Otro, 0, gruposHechos, 0, -1})) {
-            ResultadoComprobacionHistorico detenido;
-            detenido.detenido = true;
-            return detenido;
-        }
+    const Conteo conteo{apuestas, filas, sorteos, desde, preparados, tamanos, opciones.filasPorTramo, opciones.progreso};
+    if (nSorteos > 0 && !conteo.Contar(r)) {
+        ResultadoComprobacionHistorico detenido;
+        detenido.detenido = true;
+        return detenido;
     }
 
     // Totals, best classes and the highlighted draws.
-    IndicePorRango porRango;
     for (std::size_t d = 0; d < nSorteos; ++d) {
         const auto& cuentas = r.porSorteo[d];
         for (int c = 0; c < kClasesPremio; ++c) r.clases[static_cast<std::size_t>(c)] += cuentas[static_cast<std::size_t>(c)];
@@ -296,12 +398,18 @@ ResultadoComprobacionHistorico ComprobarHistorico(const MatrizBytes& apuestas, s
                 break;
             }
         if (r.mejorClase[d] >= kClasesMayores || filas == 0) continue;
-        if (porRango.primera.empty()) porRango.Construir(apuestas, filas);
         SorteoDestacado destacado;
         destacado.sorteo = static_cast<int32_t>(desde + d);
         destacado.mejorClase = r.mejorClase[d];
-        BuscarMayores(apuestas, grupos, porRango, sorteos[desde + d], cuentas, opciones.maximoApuestasListadas, destacado);
+        destacado.apuestasMayores = cuentas[0] + cuentas[1] + cuentas[2] + cuentas[3] + cuentas[4] + cuentas[5];
         r.destacados.push_back(std::move(destacado));
+    }
+    if (opciones.maximoApuestasListadas > 0 && !r.destacados.empty()
+        && !ListarMayores(apuestas, filas, sorteos, r, desde, opciones.maximoApuestasListadas, opciones.progreso,
+                          r.destacados)) {
+        ResultadoComprobacionHistorico detenido;
+        detenido.detenido = true;
+        return detenido;
     }
     return r;
 }

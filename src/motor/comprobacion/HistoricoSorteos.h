@@ -5,8 +5,9 @@
 // reached one of the six highest classes, and the statistics of the numbers
 // and stars themselves (frequencies, draws since each last came out, pairs).
 //
-// The counting never compares a bet with a draw. The bets are grouped by
-// their stars; for each group a table indexed by subset rank holds, for every
+// The counting never compares a bet with a draw, and reads the bets where
+// they are (no copy, no index of them). The bets are grouped by their stars;
+// for each group a table indexed by subset rank holds, for every
 // set of 1 to 4 numbers, how many bets of the group contain it. For a draw,
 // the sum over its k-subsets of the table gives S_k = sum over the bets of
 // C(h, k) (h the numbers hit), and the exact number of bets with h hits
@@ -73,7 +74,10 @@ struct SorteoDestacado {
 struct OpcionesComprobacionHistorico {
     // Bets listed per highlighted draw (the count is always whole).
     int maximoApuestasListadas = 20;
-    ProgresoCallback progreso;   // called after each star group; false stops
+    ProgresoCallback progreso;   // called after each star group and stretch of rows; false stops
+    // Rows put in order of star group at a time while counting (the memory
+    // beyond the bets: 5 bytes a row of it). Tests make it small.
+    std::size_t filasPorTramo = std::size_t{1} << 20;
 };
 
 struct ResultadoComprobacionHistorico {

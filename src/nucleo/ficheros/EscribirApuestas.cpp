@@ -3,41 +3,110 @@
 #include <QIODevice>
 
 #include <algorithm>
+#include <array>
+#include <cstring>
+#include <memory>
 
 #include "nucleo/ficheros/GuardadoSeguro.h"
 
 namespace {
 
-constexpr const char* kSeparadoresNumeros[kNumFormatosNumeros] = {"", " ", ",", "-"};
+constexpr char kSeparadoresNumeros[kNumFormatosNumeros] = {0, ' ', ',', '-'};
 constexpr char kSeparadoresEstrellas[kNumSeparadoresEstrellas] = {'*', '+', '-'};
-constexpr size_t kFilasPorBloque = 65536;
 
 int Acotar(int valor, int tope) { return std::clamp(valor, 0, tope - 1); }
 
-void AnadirDosCifras(QByteArray& texto, uint8_t valor)
+// The two digits of every value 0..99, so that a position is one copy of two bytes.
+constexpr std::array<char, 200> ConstruirDosCifras()
 {
-    texto += static_cast<char>('0' + valor / 10 % 10);
-    texto += static_cast<char>('0' + valor % 10);
-}
-
-void AnadirLinea(QByteArray& texto, const uint8_t* apuesta, bool conEstrellas, int formato, int separador)
-{
-    const char* sep = kSeparadoresNumeros[Acotar(formato, kNumFormatosNumeros)];
-    for (int p = 0; p < 5; ++p) {
-        if (p > 0) texto += sep;
-        AnadirDosCifras(texto, apuesta[p]);
+    std::array<char, 200> t{};
+    for (int v = 0; v < 100; ++v) {
+        t[static_cast<std::size_t>(2 * v)] = static_cast<char>('0' + v / 10);
+        t[static_cast<std::size_t>(2 * v + 1)] = static_cast<char>('0' + v % 10);
     }
-    if (!conEstrellas) return;
-    texto += kSeparadoresEstrellas[Acotar(separador, kNumSeparadoresEstrellas)];
-    AnadirDosCifras(texto, apuesta[5]);
-    texto += sep;
-    AnadirDosCifras(texto, apuesta[6]);
+    return t;
+}
+constexpr std::array<char, 200> kDosCifras = ConstruirDosCifras();
+
+inline char* DosCifras(char* destino, uint8_t valor)
+{
+    std::memcpy(destino, kDosCifras.data() + 2 * (valor % 100), 2);
+    return destino + 2;
 }
 
-// Stars are written when the rows have room for them and some bet has one: a
-// set of bets without stars gives lines of numbers only, and a bet without
-// stars among bets with stars gets "00" (refused on reading rather than
-// silently skipped as a short line).
+}  // namespace
+
+FormatoLinea FormatoLinea::Fichero(int formato, int separador, bool estrellas)
+{
+    FormatoLinea f;
+    f.numeros_ = 5;
+    f.separadorNumeros_ = kSeparadoresNumeros[Acotar(formato, kNumFormatosNumeros)];
+    f.estrellas_ = estrellas;
+    f.separadorEstrellas_ = kSeparadoresEstrellas[Acotar(separador, kNumSeparadoresEstrellas)];
+    f.fin_[0] = '\r';
+    f.fin_[1] = '\n';
+    f.Medir();
+    return f;
+}
+
+FormatoLinea FormatoLinea::Espacios(int ancho)
+{
+    FormatoLinea f;
+    f.numeros_ = std::max(ancho, 0);
+    f.separadorNumeros_ = ' ';
+    f.Medir();
+    return f;
+}
+
+void FormatoLinea::Medir()
+{
+    const std::size_t sep = separadorNumeros_ != 0 ? 1 : 0;
+    const auto n = static_cast<std::size_t>(numeros_);
+    longitud_ = 2 * n + (n > 0 ? (n - 1) * sep : 0);
+    if (estrellas_) longitud_ += 1 + 2 + sep + 2;
+    longitud_ += fin_[1] != 0 ? 2 : 1;
+}
+
+char* FormatoLinea::Escribir(const uint8_t* apuesta, char* d) const
+{
+    d = DosCifras(d, apuesta[0]);
+    for (int p = 1; p < numeros_; ++p) {
+        if (separadorNumeros_ != 0) *d++ = separadorNumeros_;
+        d = DosCifras(d, apuesta[p]);
+    }
+    if (estrellas_) {
+        *d++ = separadorEstrellas_;
+        d = DosCifras(d, apuesta[5]);
+        if (separadorNumeros_ != 0) *d++ = separadorNumeros_;
+        d = DosCifras(d, apuesta[6]);
+    }
+    *d++ = fin_[0];
+    if (fin_[1] != 0) *d++ = fin_[1];
+    return d;
+}
+
+bool EscribirApuestasEnBloques(const MatrizBytes& apuestas, std::size_t filas, const FormatoLinea& formato,
+                               const EscritorBloque& escribir, const ProgresoCallback& progreso,
+                               std::size_t bytesBloque)
+{
+    filas = std::min(filas, apuestas.Filas());
+    const std::size_t porBloque = std::max<std::size_t>(1, bytesBloque / formato.Longitud());
+    const std::size_t enBloque = std::min(porBloque, filas);
+    if (enBloque == 0) return true;
+    const auto bloque = std::make_unique_for_overwrite<char[]>(enBloque * formato.Longitud());
+    const auto total = static_cast<int64_t>(filas);
+    for (std::size_t desde = 0; desde < filas; desde += porBloque) {
+        const std::size_t hasta = std::min(filas, desde + porBloque);
+        char* d = bloque.get();
+        for (std::size_t b = desde; b < hasta; ++b) d = formato.Escribir(apuestas.Fila(b), d);
+        if (!escribir(bloque.get(), static_cast<std::size_t>(d - bloque.get()))) return false;
+        const auto hecho = static_cast<int64_t>(hasta);
+        if (!Avisar(progreso, Progreso{FaseProgreso::Otro, 0, hecho, total, static_cast<int>(hecho * 100 / total)}))
+            return false;
+    }
+    return true;
+}
+
 bool LlevaEstrellas(const MatrizBytes& apuestas)
 {
     if (apuestas.Ancho() < 7) return false;
@@ -45,8 +114,6 @@ bool LlevaEstrellas(const MatrizBytes& apuestas)
         if (apuestas(b, 5) != 0 || apuestas(b, 6) != 0) return true;
     return false;
 }
-
-}  // namespace
 
 QString TextoFormatoNumeros(int formato)
 {
@@ -62,42 +129,32 @@ QString TextoSeparadorEstrellas(int separador)
 
 QByteArray LineaApuesta(const uint8_t* apuesta, int formato, int separador)
 {
-    QByteArray linea;
-    AnadirLinea(linea, apuesta, apuesta[5] != 0 || apuesta[6] != 0, formato, separador);
+    const FormatoLinea f = FormatoLinea::Fichero(formato, separador, apuesta[5] != 0 || apuesta[6] != 0);
+    QByteArray linea(static_cast<qsizetype>(f.Longitud()), Qt::Uninitialized);
+    f.Escribir(apuesta, linea.data());
+    linea.chop(2);   // without its CR LF
     return linea;
 }
 
 QByteArray TextoApuestas(const MatrizBytes& apuestas, int formato, int separador)
 {
-    const bool conEstrellas = LlevaEstrellas(apuestas);
-    QByteArray texto;
-    texto.reserve(static_cast<qsizetype>(apuestas.Filas()) * 24);
-    for (size_t b = 0; b < apuestas.Filas(); ++b) {
-        AnadirLinea(texto, apuestas.Fila(b), conEstrellas, formato, separador);
-        texto += "\r\n";
-    }
+    const FormatoLinea f = FormatoLinea::Fichero(formato, separador, LlevaEstrellas(apuestas));
+    QByteArray texto(static_cast<qsizetype>(apuestas.Filas() * f.Longitud()), Qt::Uninitialized);
+    char* d = texto.data();
+    for (size_t b = 0; b < apuestas.Filas(); ++b) d = f.Escribir(apuestas.Fila(b), d);
     return texto;
 }
 
 bool GuardarApuestasASCII(const QString& ruta, const MatrizBytes& apuestas, int formato, int separador,
-                          QString* error)
+                          QString* error, const ProgresoCallback& progreso)
 {
-    // Written in blocks so that two million bets never sit twice in memory.
-    const bool conEstrellas = LlevaEstrellas(apuestas);
+    const FormatoLinea f = FormatoLinea::Fichero(formato, separador, LlevaEstrellas(apuestas));
     return GuardarFicheroSeguro(
         ruta,
         [&](QIODevice& fichero) {
-            QByteArray bloque;
-            for (size_t desde = 0; desde < apuestas.Filas(); desde += kFilasPorBloque) {
-                const size_t hasta = std::min(apuestas.Filas(), desde + kFilasPorBloque);
-                bloque.clear();
-                for (size_t b = desde; b < hasta; ++b) {
-                    AnadirLinea(bloque, apuestas.Fila(b), conEstrellas, formato, separador);
-                    bloque += "\r\n";
-                }
-                if (!EscribirTodo(fichero, bloque)) return false;
-            }
-            return true;
+            return EscribirApuestasEnBloques(
+                apuestas, apuestas.Filas(), f,
+                [&](const char* datos, std::size_t bytes) { return EscribirTodo(fichero, datos, bytes); }, progreso);
         },
         error);
 }

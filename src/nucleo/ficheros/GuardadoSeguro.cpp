@@ -64,20 +64,22 @@ bool FalloSistema(QString* error)
     return false;
 }
 
-bool EscribirDescriptor(int fd, const QByteArray& datos)
+// Runs the writer on an open descriptor (left open for the caller). On a
+// failure errno says why, or is 0 when the writer gave up on its own.
+bool EscribirDescriptor(int fd, const EscritorFichero& escritor)
 {
-    qsizetype escritos = 0;
-    while (escritos < datos.size()) {
-        const ssize_t n = ::write(fd, datos.constData() + escritos, static_cast<size_t>(datos.size() - escritos));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        escritos += n;
-    }
-    return true;
+    QFile fichero;
+    if (!fichero.open(fd, QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) return false;
+    errno = 0;
+    if (escritor(fichero) && fichero.error() == QFileDevice::NoError && fichero.flush()
+        && fichero.error() == QFileDevice::NoError)
+        return true;
+    if (errno == 0) errno = EIO;
+    return false;
 }
 
 // The save of GuardarFicheroSeguro on a path of bytes, by the system's calls.
-bool GuardarBytes(const QByteArray& ruta, const QByteArray& contenido, QString* error, DestinoEspecial especial)
+bool GuardarBytes(const QByteArray& ruta, const EscritorFichero& escritor, QString* error, DestinoEspecial especial)
 {
     // A link is followed: its target is what gets replaced, as QSaveFile does.
     QByteArray destino = ruta;
@@ -100,7 +102,7 @@ bool GuardarBytes(const QByteArray& ruta, const QByteArray& contenido, QString* 
         }
         const int fd = ::open(destino.constData(), O_WRONLY | O_CLOEXEC);
         if (fd < 0) return FalloSistema(error);
-        if (!EscribirDescriptor(fd, contenido)) {
+        if (!EscribirDescriptor(fd, escritor)) {
             const int codigo = errno;
             ::close(fd);
             errno = codigo;
@@ -119,7 +121,7 @@ bool GuardarBytes(const QByteArray& ruta, const QByteArray& contenido, QString* 
         ::umask(mascara);
         permisos = 0666 & ~mascara;
     }
-    bool bien = EscribirDescriptor(fd, contenido) && ::fsync(fd) == 0 && ::fchmod(fd, permisos) == 0;
+    bool bien = EscribirDescriptor(fd, escritor) && ::fsync(fd) == 0 && ::fchmod(fd, permisos) == 0;
     int codigo = bien ? 0 : errno;
     if (::close(fd) != 0 && bien) {
         bien = false;
@@ -143,16 +145,23 @@ bool RutaRepresentable(const QByteArray& ruta)
     return QFile::encodeName(QFile::decodeName(ruta)) == ruta;
 }
 
-bool GuardarFicheroSeguroNativo(const QByteArray& ruta, const QByteArray& contenido, QString* error,
+bool GuardarFicheroSeguroNativo(const QByteArray& ruta, const EscritorFichero& escritor, QString* error,
                                 DestinoEspecial especial)
 {
 #ifdef Q_OS_UNIX
     if (!RutaRepresentable(ruta)) {
         Anotar(error, QString());
-        return GuardarBytes(ruta, contenido, error, especial);
+        return GuardarBytes(ruta, escritor, error, especial);
     }
 #endif
-    return GuardarFicheroSeguro(QFile::decodeName(ruta), contenido, error, especial);
+    return GuardarFicheroSeguro(QFile::decodeName(ruta), escritor, error, especial);
+}
+
+bool GuardarFicheroSeguroNativo(const QByteArray& ruta, const QByteArray& contenido, QString* error,
+                                DestinoEspecial especial)
+{
+    return GuardarFicheroSeguroNativo(
+        ruta, [&contenido](QIODevice& fichero) { return EscribirTodo(fichero, contenido); }, error, especial);
 }
 
 bool EsDestinoEspecial(const QString& ruta)
@@ -161,15 +170,21 @@ bool EsDestinoEspecial(const QString& ruta)
     return info.exists() && !info.isFile();
 }
 
-bool EscribirTodo(QIODevice& dispositivo, const QByteArray& datos)
+bool EscribirTodo(QIODevice& dispositivo, const char* datos, std::size_t bytes)
 {
+    const auto total = static_cast<qint64>(bytes);
     qint64 escritos = 0;
-    while (escritos < datos.size()) {
-        const qint64 n = dispositivo.write(datos.constData() + escritos, datos.size() - escritos);
+    while (escritos < total) {
+        const qint64 n = dispositivo.write(datos + escritos, total - escritos);
         if (n <= 0) return false;
         escritos += n;
     }
     return true;
+}
+
+bool EscribirTodo(QIODevice& dispositivo, const QByteArray& datos)
+{
+    return EscribirTodo(dispositivo, datos.constData(), static_cast<std::size_t>(datos.size()));
 }
 
 bool GuardarFicheroSeguro(const QString& ruta, const QByteArray& contenido, QString* error, DestinoEspecial especial)

@@ -12,6 +12,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cstddef>
 #include <functional>
 
 class QIODevice;
@@ -42,6 +43,8 @@ bool GuardarFicheroSeguro(const QString& ruta, const EscritorFichero& escritor, 
 // file beside it, then a rename; only a regular file is replaced).
 bool GuardarFicheroSeguroNativo(const QByteArray& ruta, const QByteArray& contenido, QString* error = nullptr,
                                 DestinoEspecial especial = DestinoEspecial::Rechazar);
+bool GuardarFicheroSeguroNativo(const QByteArray& ruta, const EscritorFichero& escritor, QString* error = nullptr,
+                                DestinoEspecial especial = DestinoEspecial::Rechazar);
 
 // True when the bytes `ruta` decode to a name that encodes back to the same bytes.
 bool RutaRepresentable(const QByteArray& ruta);
@@ -51,4 +54,5 @@ bool EsDestinoEspecial(const QString& ruta);
 
 // Writes all of `datos`, going on after a short write until every byte is
 // written or the device fails (so that the device records why). For writers.
+bool EscribirTodo(QIODevice& dispositivo, const char* datos, std::size_t bytes);
 bool EscribirTodo(QIODevice& dispositivo, const QByteArray& datos);

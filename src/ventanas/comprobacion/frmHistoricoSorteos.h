@@ -119,7 +119,7 @@ private:
     EstadisticaSorteos estadistica_;
     std::optional<ResultadoComprobacionHistorico> resultado_;
     // The bets of the last check (their rows are what the best draws list).
-    std::shared_ptr<MatrizBytes> apuestasComprobadas_;
+    std::shared_ptr<const MatrizBytes> apuestasComprobadas_;
     int32_t sorteosComprobados_ = 0;
     QString rutaApuestas_;
     Orden orden_ = Orden::Numero;

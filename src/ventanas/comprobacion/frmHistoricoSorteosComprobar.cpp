@@ -70,16 +70,19 @@ void frmHistoricoSorteos::Comprobar()
         return;
     }
     const bool fichero = optOrigen_[1]->isChecked();
-    auto apuestas = std::make_shared<MatrizBytes>(7);
+    // The main window's final bets are read where they are, never copied: this
+    // window is modal, and nothing it does releases them (a change of the marks
+    // only sets their count to 0).
+    std::shared_ptr<const MatrizBytes> finales;
+    std::size_t filas = 0;
     if (!fichero) {
-        const std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(std::max(0, contexto_.numApuestasFinales)),
-                                                    contexto_.apuestasFinales ? contexto_.apuestasFinales->Filas() : 0);
-        if (n == 0) {
+        filas = std::min<std::size_t>(static_cast<std::size_t>(std::max(0, contexto_.numApuestasFinales)),
+                                      contexto_.apuestasFinales ? contexto_.apuestasFinales->Filas() : 0);
+        if (filas == 0) {
             CajaMensaje::Error(this, Mensaje(2, contexto_.idioma));
             return;
         }
-        apuestas->Datos().assign(contexto_.apuestasFinales->Datos().begin(),
-                                 contexto_.apuestasFinales->Datos().begin() + static_cast<std::ptrdiff_t>(n * 7));
+        finales = std::shared_ptr<const MatrizBytes>(contexto_.apuestasFinales, [](const MatrizBytes*) {});
     } else if (rutaApuestas_.isEmpty()) {
         CajaMensaje::Error(this, Mensaje(82, contexto_.idioma));
         return;
@@ -92,7 +95,9 @@ void frmHistoricoSorteos::Comprobar()
     const QString ruta = fichero ? rutaApuestas_ : QString();
     const int idioma = contexto_.idioma;
     TrabajoLargo* trabajo = trabajo_;
-    trabajo_->Iniciar([this, trabajo, apuestas, sorteos, desde, hasta, ruta, idioma] {
+    trabajo_->Iniciar([this, trabajo, finales, filas, sorteos, desde, hasta, ruta, idioma] {
+        std::shared_ptr<const MatrizBytes> apuestas = finales;
+        std::size_t n = filas;
         if (!ruta.isEmpty()) {
             OpcionesImportacion o;
             o.conEstrellas = true;
@@ -109,13 +114,14 @@ void frmHistoricoSorteos::Comprobar()
                 });
             }
             if (leido.apuestas == 0) return;
-            *apuestas = std::move(leido.tabla);
+            n = leido.tabla.Filas();
+            apuestas = std::make_shared<const MatrizBytes>(std::move(leido.tabla));
         }
         OpcionesComprobacionHistorico o;
         o.maximoApuestasListadas = 5;
         o.progreso = trabajo->Callback();
         auto r = std::make_shared<ResultadoComprobacionHistorico>(
-            ComprobarHistorico(*apuestas, apuestas->Filas(), sorteos, desde, hasta, o));
+            ComprobarHistorico(*apuestas, n, sorteos, desde, hasta, o));
         if (r->detenido) return;
         trabajo->EnHiloVentana([this, r, apuestas] {
             resultado_ = std::move(*r);

@@ -18,6 +18,7 @@
 #include "ventanas/ficheros/DialogoFichero.h"
 #include "nucleo/ficheros/EscribirApuestas.h"
 #include "nucleo/ficheros/RutasFichero.h"
+#include "ventanas/ficheros/frmGuardandoApuestas.h"
 #include "ventanas/ficheros/frmOpcionesGuardar.h"
 #include "nucleo/ficheros/modImportar.h"
 #include "nucleo/ficheros/modXML.h"
@@ -414,11 +415,14 @@ void frmPrincipal::GuardarApuestasASCII()
                     {}, TipoFichero::Apuestas);
     const QString ruta = PedirFicheroGuardar(idioma, QStringLiteral(".txt"));
     if (ruta.isEmpty()) return;
+    // A cancelled save leaves the old file as it was and says nothing more.
     QString error;
-    if (!::GuardarApuestasASCII(ruta, estado_.ApuestasReducidas, frmOpcionesGuardar::FormatoNumerosASCII,
-                                frmOpcionesGuardar::SeparadorEstrellasASCII, &error))
+    const ResultadoGuardado r =
+        frmGuardandoApuestas::Guardar(this, ruta, estado_.ApuestasReducidas, frmOpcionesGuardar::FormatoNumerosASCII,
+                                      frmOpcionesGuardar::SeparadorEstrellasASCII, idioma, &error);
+    if (r == ResultadoGuardado::Fallido)
         CajaMensaje::Error(this, ConDescripcion(Mensaje(7, idioma), error));
-    else
+    else if (r == ResultadoGuardado::Guardado)
         statusBar()->showMessage(TextoGuardado(idioma, ruta).replace(QLatin1Char('\n'), QLatin1Char(' ')));
 }
 
@@ -432,11 +436,10 @@ void frmPrincipal::VerApuestas()
     const MatrizBytes& apuestas = estado_.ApuestasReducidas;
     const QString ruta = RutaInforme(QStringLiteral("TORVESA_APUESTAS.txt"));
     QString error;
-    if (!::GuardarApuestasASCII(ruta, apuestas, frmOpcionesGuardar::FormatoNumerosASCII,
-                                frmOpcionesGuardar::SeparadorEstrellasASCII, &error)) {
-        CajaMensaje::Error(this, ConDescripcion(Mensaje(8, idioma), error));
-        return;
-    }
+    const ResultadoGuardado r = frmGuardandoApuestas::Guardar(this, ruta, apuestas, frmOpcionesGuardar::FormatoNumerosASCII,
+                                                              frmOpcionesGuardar::SeparadorEstrellasASCII, idioma, &error);
+    if (r == ResultadoGuardado::Fallido) CajaMensaje::Error(this, ConDescripcion(Mensaje(8, idioma), error));
+    if (r != ResultadoGuardado::Guardado) return;
     // The file keeps the layout of the save options; the window shows the bets
     // to be read: how many and what they cost, then each one numbered and spaced.
     // A window of text is no place for millions of lines: it shows the first

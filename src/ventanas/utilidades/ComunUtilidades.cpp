@@ -17,6 +17,7 @@
 #include "ventanas/comun/Controles.h"
 #include "ventanas/comun/Formatos.h"
 #include "ventanas/ficheros/DialogoFichero.h"
+#include "ventanas/ficheros/frmGuardandoApuestas.h"
 #include "ventanas/ficheros/frmOpcionesGuardar.h"
 
 namespace utilidades {
@@ -103,11 +104,10 @@ bool GuardarApuestasDialogo(QWidget* ventana, int idioma, const MatrizBytes& apu
     const QString ruta = PedirFicheroGuardar(idioma, QStringLiteral(".txt"));
     if (ruta.isEmpty()) return false;
     QString error;
-    if (!GuardarApuestasASCII(ruta, apuestas, frmOpcionesGuardar::FormatoNumerosASCII,
-                              frmOpcionesGuardar::SeparadorEstrellasASCII, &error)) {
-        CajaMensaje::Error(ventana, ConDescripcion(Mensaje(7, idioma), error));
-        return false;
-    }
+    const ResultadoGuardado r = frmGuardandoApuestas::Guardar(ventana, ruta, apuestas, frmOpcionesGuardar::FormatoNumerosASCII,
+                                                              frmOpcionesGuardar::SeparadorEstrellasASCII, idioma, &error);
+    if (r == ResultadoGuardado::Fallido) CajaMensaje::Error(ventana, ConDescripcion(Mensaje(7, idioma), error));
+    if (r != ResultadoGuardado::Guardado) return false;
     AvisarGuardado(ventana, idioma, ruta);
     return true;
 }

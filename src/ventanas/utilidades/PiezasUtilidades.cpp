@@ -22,6 +22,7 @@
 #include "ventanas/comun/TrabajoLargo.h"
 #include "ventanas/comun/frmVisorInforme.h"
 #include "ventanas/ficheros/DialogoFichero.h"
+#include "ventanas/ficheros/frmGuardandoApuestas.h"
 #include "ventanas/ficheros/frmOpcionesGuardar.h"
 
 namespace utilidades {
@@ -249,11 +250,10 @@ bool VerApuestasEnVisor(QWidget* padre, const QString& nombre, const MatrizBytes
 {
     const QString ruta = RutaInforme(nombre);
     QString error;
-    if (!GuardarApuestasASCII(ruta, apuestas, frmOpcionesGuardar::FormatoNumerosASCII,
-                              frmOpcionesGuardar::SeparadorEstrellasASCII, &error)) {
-        CajaMensaje::Error(padre, ConDescripcion(Mensaje(8, idioma), error));
-        return false;
-    }
+    const ResultadoGuardado r = frmGuardandoApuestas::Guardar(padre, ruta, apuestas, frmOpcionesGuardar::FormatoNumerosASCII,
+                                                              frmOpcionesGuardar::SeparadorEstrellasASCII, idioma, &error);
+    if (r == ResultadoGuardado::Fallido) CajaMensaje::Error(padre, ConDescripcion(Mensaje(8, idioma), error));
+    if (r != ResultadoGuardado::Guardado) return false;
     // The file keeps the layout of the save options; the window shows the bets
     // as the main window's viewer does, the first ones when there are many.
     auto* visor = new frmVisorInforme(ruta, ListadoApuestas(apuestas, kMaxLineasVisor, precio, idioma), idioma, padre);
@@ -302,9 +302,11 @@ void GuardarEnSegundoPlano(TrabajoLargo& trabajo, const MatrizBytes& apuestas, c
     const MatrizBytes* tabla = &apuestas;
     const int formato = frmOpcionesGuardar::FormatoNumerosASCII;
     const int separador = frmOpcionesGuardar::SeparadorEstrellasASCII;
-    trabajo.Iniciar([tabla, ruta, formato, separador] {
+    const ProgresoCallback progreso = trabajo.Callback();
+    trabajo.Iniciar([tabla, ruta, formato, separador, progreso] {
         QString error;
-        if (!GuardarApuestasASCII(ruta, *tabla, formato, separador, &error)) throw std::runtime_error(error.toStdString());
+        if (!GuardarApuestasASCII(ruta, *tabla, formato, separador, &error, progreso))
+            throw std::runtime_error(error.toStdString());
     });
 }
 

@@ -114,31 +114,47 @@ std::vector<SorteoHistorico> HistoriaAlAzar(std::mt19937& g, int cuantos)
 void CompararConReferencia(const MatrizBytes& apuestas, const std::vector<SorteoHistorico>& sorteos, std::size_t desde,
                            std::size_t hasta)
 {
-    OpcionesComprobacionHistorico opciones;
-    opciones.maximoApuestasListadas = 1 << 30;
-    const ResultadoComprobacionHistorico r = ComprobarHistorico(apuestas, apuestas.Filas(), sorteos, desde, hasta, opciones);
     const Referencia ref = ReferenciaLiteral(apuestas, sorteos, desde, hasta);
-    ASSERT_TRUE(r.valido);
-    EXPECT_EQ(r.sorteos, static_cast<int32_t>(hasta - desde + 1));
-    EXPECT_EQ(r.clases, ref.clases);
-    ASSERT_EQ(r.porSorteo.size(), ref.porSorteo.size());
-    for (std::size_t d = 0; d < ref.porSorteo.size(); ++d) {
-        ASSERT_EQ(r.porSorteo[d], ref.porSorteo[d]) << "draw " << desde + d;
-        int mejor = 0;
-        while (ref.porSorteo[d][static_cast<std::size_t>(mejor)] == 0 && mejor < kClasesPremio - 1) ++mejor;
-        EXPECT_EQ(r.mejorClase[d], mejor);
-    }
-    ASSERT_EQ(r.destacados.size(), ref.destacados.size());
-    for (std::size_t i = 0; i < ref.destacados.size(); ++i) {
-        const SorteoDestacado& a = r.destacados[i];
-        const SorteoDestacado& b = ref.destacados[i];
-        EXPECT_EQ(a.sorteo, b.sorteo);
-        EXPECT_EQ(a.mejorClase, b.mejorClase);
-        EXPECT_EQ(a.apuestasMayores, b.apuestasMayores);
-        ASSERT_EQ(a.apuestas.size(), b.apuestas.size());
-        for (std::size_t k = 0; k < a.apuestas.size(); ++k) {
-            EXPECT_EQ(a.apuestas[k].apuesta, b.apuestas[k].apuesta);
-            EXPECT_EQ(a.apuestas[k].clase, b.apuestas[k].clase);
+    // The rows read in one stretch, and in stretches of a few rows (the counting
+    // of a group then spans many stretches).
+    for (const std::size_t tramo : {OpcionesComprobacionHistorico{}.filasPorTramo, std::size_t{7}}) {
+        SCOPED_TRACE(tramo);
+        OpcionesComprobacionHistorico opciones;
+        opciones.maximoApuestasListadas = 1 << 30;
+        opciones.filasPorTramo = tramo;
+        const ResultadoComprobacionHistorico r = ComprobarHistorico(apuestas, apuestas.Filas(), sorteos, desde, hasta, opciones);
+        ASSERT_TRUE(r.valido);
+        EXPECT_EQ(r.sorteos, static_cast<int32_t>(hasta - desde + 1));
+        EXPECT_EQ(r.clases, ref.clases);
+        ASSERT_EQ(r.porSorteo.size(), ref.porSorteo.size());
+        for (std::size_t d = 0; d < ref.porSorteo.size(); ++d) {
+            ASSERT_EQ(r.porSorteo[d], ref.porSorteo[d]) << "draw " << desde + d;
+            int mejor = 0;
+            while (ref.porSorteo[d][static_cast<std::size_t>(mejor)] == 0 && mejor < kClasesPremio - 1) ++mejor;
+            EXPECT_EQ(r.mejorClase[d], mejor);
+        }
+        ASSERT_EQ(r.destacados.size(), ref.destacados.size());
+        for (std::size_t i = 0; i < ref.destacados.size(); ++i) {
+            const SorteoDestacado& a = r.destacados[i];
+            const SorteoDestacado& b = ref.destacados[i];
+            EXPECT_EQ(a.sorteo, b.sorteo);
+            EXPECT_EQ(a.mejorClase, b.mejorClase);
+            EXPECT_EQ(a.apuestasMayores, b.apuestasMayores);
+            ASSERT_EQ(a.apuestas.size(), b.apuestas.size());
+            for (std::size_t k = 0; k < a.apuestas.size(); ++k) {
+                EXPECT_EQ(a.apuestas[k].apuesta, b.apuestas[k].apuesta);
+                EXPECT_EQ(a.apuestas[k].clase, b.apuestas[k].clase);
+            }
+        }
+        // A short list is the head of the whole one ("3 + 2" bets only where the higher classes leave room).
+        opciones.maximoApuestasListadas = 2;
+        const ResultadoComprobacionHistorico corta = ComprobarHistorico(apuestas, apuestas.Filas(), sorteos, desde, hasta, opciones);
+        ASSERT_EQ(corta.destacados.size(), ref.destacados.size());
+        for (std::size_t i = 0; i < ref.destacados.size(); ++i) {
+            const std::vector<AciertoMayor>& toda = ref.destacados[i].apuestas;
+            ASSERT_EQ(corta.destacados[i].apuestas.size(), std::min<std::size_t>(2, toda.size()));
+            for (std::size_t k = 0; k < corta.destacados[i].apuestas.size(); ++k)
+                EXPECT_EQ(corta.destacados[i].apuestas[k].apuesta, toda[k].apuesta);
         }
     }
 }

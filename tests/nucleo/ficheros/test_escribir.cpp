@@ -2,13 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFileInfo>
+#include <QIODevice>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <random>
+#include <vector>
 #include <string>
 
 #include "AyudasFicheros.h"
 #include "motor/combinatoria.h"
+#include "nucleo/ficheros/GuardadoSeguro.h"
 #include "nucleo/ficheros/modImportar.h"
 
 namespace {
@@ -136,6 +142,114 @@ TEST(EscribirApuestas, UnFalloAlGuardarDejaElFicheroAnterior)
     EXPECT_FALSE(error.isEmpty());
     EXPECT_EQ(LeerBytes(ruta), anterior);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("apuestas.txt")});
+}
+
+// --- Writing in blocks ---------------------------------------------------------
+
+// The text handed over block by block, joined.
+struct Recogido {
+    QByteArray texto;
+    int bloques = 0;
+    std::vector<Progreso> avisos;
+};
+
+Recogido EnBloques(const MatrizBytes& apuestas, std::size_t filas, const FormatoLinea& formato, std::size_t bytesBloque)
+{
+    Recogido r;
+    const bool bien = EscribirApuestasEnBloques(
+        apuestas, filas, formato,
+        [&](const char* datos, std::size_t n) {
+            r.texto.append(datos, static_cast<qsizetype>(n));
+            ++r.bloques;
+            return true;
+        },
+        [&](const Progreso& p) {
+            r.avisos.push_back(p);
+            return true;
+        },
+        bytesBloque);
+    EXPECT_TRUE(bien);
+    return r;
+}
+
+TEST(EscribirApuestas, EnBloquesElMismoTextoQueDeUnaVez)
+{
+    const MatrizBytes apuestas = ApuestasAlAzar(1000, true);
+    const FormatoLinea fichero = FormatoLinea::Fichero(FormatoEspacios, SeparadorMas, true);
+    ASSERT_EQ(fichero.Longitud(), 22u);
+    // One line a block, a block that ends inside a line, several lines, all in one.
+    for (const std::size_t bytes : {std::size_t{1}, std::size_t{22}, std::size_t{100}, std::size_t{4096}, kBytesBloqueApuestas}) {
+        SCOPED_TRACE(bytes);
+        const Recogido r = EnBloques(apuestas, apuestas.Filas(), fichero, bytes);
+        EXPECT_EQ(r.texto, TextoApuestas(apuestas, FormatoEspacios, SeparadorMas));
+        const std::size_t porBloque = std::max<std::size_t>(1, bytes / 22);
+        EXPECT_EQ(r.bloques, static_cast<int>((1000 + porBloque - 1) / porBloque));
+        ASSERT_EQ(r.avisos.size(), static_cast<std::size_t>(r.bloques));
+        EXPECT_EQ(r.avisos.back().hecho, 1000);
+        EXPECT_EQ(r.avisos.back().total, 1000);
+        EXPECT_EQ(r.avisos.back().porcentaje, 100);
+    }
+    // The command line's layout: every position spaced, LF; only the rows asked for.
+    MatrizBytes dos(7);
+    const uint8_t a[7] = {1, 9, 10, 49, 50, 0, 12}, b[7] = {2, 3, 4, 5, 6, 7, 8};
+    dos.AnadirFila(a);
+    dos.AnadirFila(b);
+    EXPECT_EQ(EnBloques(dos, 2, FormatoLinea::Espacios(7), 25).texto, QByteArray("01 09 10 49 50 00 12\n02 03 04 05 06 07 08\n"));
+    EXPECT_EQ(EnBloques(dos, 1, FormatoLinea::Espacios(5), 1 << 20).texto, QByteArray("01 09 10 49 50\n"));
+    EXPECT_EQ(EnBloques(dos, 0, FormatoLinea::Espacios(7), 1 << 20).bloques, 0);
+}
+
+TEST(EscribirApuestas, UnaEscrituraQueFallaAMitadDetieneLosBloques)
+{
+    const MatrizBytes apuestas = ApuestasAlAzar(1000, true);
+    int llamadas = 0;
+    const bool bien = EscribirApuestasEnBloques(apuestas, apuestas.Filas(), FormatoLinea::Espacios(7),
+                                                [&](const char*, std::size_t) { return ++llamadas < 3; }, {}, 2100);
+    EXPECT_FALSE(bien);
+    EXPECT_EQ(llamadas, 3);
+}
+
+TEST(EscribirApuestas, UnDispositivoLlenoEsUnError)
+{
+    if (!QFileInfo(QStringLiteral("/dev/full")).exists()) GTEST_SKIP() << "no /dev/full";
+    const MatrizBytes apuestas = ApuestasAlAzar(150000, true);   // several blocks
+    QString error;
+    const bool guardado = GuardarFicheroSeguro(
+        QStringLiteral("/dev/full"),
+        [&](QIODevice& fichero) {
+            return EscribirApuestasEnBloques(apuestas, apuestas.Filas(), FormatoLinea::Espacios(7),
+                                             [&](const char* d, std::size_t n) { return EscribirTodo(fichero, d, n); });
+        },
+        &error, DestinoEspecial::Escribir);
+    EXPECT_FALSE(guardado);
+    EXPECT_FALSE(error.isEmpty());
+}
+
+TEST(EscribirApuestas, UnGuardadoQueFallaOSeDetieneAMitadDejaElFicheroAnterior)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString ruta = dir.filePath(QStringLiteral("apuestas.txt"));
+    const QByteArray anterior = "01020304050607\r\n";
+    const MatrizBytes apuestas = ApuestasAlAzar(150000, true);   // 3.3 MB in the spaced layout: four blocks
+    for (const bool detener : {false, true}) {
+        SCOPED_TRACE(detener ? "stopped" : "file size limit");
+        ASSERT_TRUE(EscribirBytes(ruta, anterior));
+        int bloques = 0;
+        const ProgresoCallback progreso = [&](const Progreso&) { return ++bloques < 2 || !detener; };
+        bool guardado = true;
+        QString error;
+        {
+            // The limit lets the first block through and stops the second.
+            LimiteTamanoFichero limite(detener ? RLIM_INFINITY : 1536 * 1024);
+            guardado = GuardarApuestasASCII(ruta, apuestas, FormatoEspacios, SeparadorAsterisco, &error, progreso);
+        }
+        EXPECT_FALSE(guardado);
+        EXPECT_FALSE(error.isEmpty());
+        EXPECT_EQ(bloques, detener ? 2 : 1);
+        EXPECT_EQ(LeerBytes(ruta), anterior);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("apuestas.txt")});
+    }
 }
 
 }  // namespace

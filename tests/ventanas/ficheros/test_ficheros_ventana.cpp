@@ -7,9 +7,11 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -17,6 +19,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 
@@ -25,6 +28,7 @@
 #include "motor/EstadoTrabajo.h"
 #include "ventanas/ficheros/DialogoFichero.h"
 #include "nucleo/ficheros/EscribirApuestas.h"
+#include "ventanas/ficheros/frmGuardandoApuestas.h"
 #include "ventanas/ficheros/frmOpcionesGuardar.h"
 #include "nucleo/ficheros/modImportar.h"
 #include "nucleo/ficheros/modXML.h"
@@ -523,6 +527,44 @@ private slots:
         QVERIFY2(mostrado.startsWith(QStringLiteral("Apuestas: 63   Precio: 157.50 Euros\n\n 1. 02 04 06 08 10 + 03 05\n")),
                  qPrintable(mostrado.left(80)));
         QCOMPARE(LeerFichero(visor->Ruta()), TextoApuestas(estado_->ApuestasReducidas, FormatoJunto, SeparadorAsterisco));
+    }
+
+    // A long save runs in its progress window: left alone it finishes, and its
+    // cancel button stops it, leaving the old file as it was.
+    void guardadoLargoConProgreso()
+    {
+        MatrizBytes muchas(7);
+        muchas.Redimensionar(3'000'000);   // about 48 MB of text
+        for (std::size_t f = 0; f < muchas.Filas(); ++f) {
+            const uint8_t fila[7] = {1, 2, 3, 4, static_cast<uint8_t>(5 + f % 40), 1, 2};
+            std::copy(fila, fila + 7, muchas.Fila(f));
+        }
+        const QString ruta = Ruta("largo.txt");
+        const QByteArray viejo = "01020304050607\r\n";
+        QFile fichero(ruta);
+        QVERIFY(fichero.open(QIODevice::WriteOnly));
+        fichero.write(viejo);
+        fichero.close();
+
+        QTimer::singleShot(0, this, [] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == QStringLiteral("frmGuardandoApuestas") && w->isVisible()) {
+                    QCOMPARE(w->windowTitle(), QStringLiteral("TORVESA"));
+                    QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("cmdCancelar")), Qt::LeftButton);
+                }
+        });
+        QString error;
+        QCOMPARE(static_cast<int>(frmGuardandoApuestas::Guardar(ventana_.get(), ruta, muchas, FormatoJunto,
+                                                               SeparadorAsterisco, 1, &error)),
+                 static_cast<int>(ResultadoGuardado::Cancelado));
+        QCOMPARE(LeerFichero(ruta), viejo);
+        QCOMPARE(QDir(QFileInfo(ruta).path()).entryList({QStringLiteral("largo.txt*")}, QDir::Files).size(), 1);
+
+        QCOMPARE(static_cast<int>(frmGuardandoApuestas::Guardar(ventana_.get(), ruta, muchas, FormatoJunto,
+                                                               SeparadorAsterisco, 1, &error)),
+                 static_cast<int>(ResultadoGuardado::Guardado));
+        QCOMPARE(QFileInfo(ruta).size(), static_cast<qint64>(muchas.Filas() * 17));
+        QVERIFY(LeerFichero(ruta).startsWith("0102030405*0102\r\n0102030406*0102\r\n"));
     }
 
     // Opening a base, a new base, an import and a switch of origin all set the
