@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # The manual the build wrote: a PDF that opens, Spanish first; every chapter
 # title of both sources in the text and in the outline, each outline entry
-# pointing at the page that shows its title; every word and every picture
-# inside its page; pictures at 200 pixels an inch or more; the examples'
-# lines whole (wrapped, never cut).
+# pointing at the page that shows its title; the contents' page numbers right;
+# an index; every word and every picture inside its page; pictures at 200
+# pixels an inch or more; the examples' lines whole (wrapped, never cut); code
+# spans never broken over two lines; no line shown twice across a page break;
+# a caption under every figure.
 # Usage: prueba_manual.sh MANUAL.pdf manual_es.html manual_en.html
 set -u
 pdf="$1"
@@ -101,6 +103,47 @@ for f in "${fuentes[@]}"; do
     done < <(awk '/<pre/ { d = 1 } d { l = $0; f = index(l, "</pre>") > 0; gsub(/<[^>]*>/, "", l)
                                         gsub(/&lt;/, "<", l); gsub(/&gt;/, ">", l); gsub(/&quot;/, "\"", l); gsub(/&amp;/, "\\&", l)
                                         print l; if (f) d = 0 }' "$f")
+done
+
+# Every code span of the sources on one line of the text (an option broken at its hyphen is copied wrong).
+printf '%s\n' "$texto" | tr -s ' ' >"$tmp/lineas"
+for f in "${fuentes[@]}"; do
+    while IFS= read -r codigo; do
+        [ -n "$codigo" ] || continue
+        grep -qF -- "$codigo" "$tmp/lineas" && ok || mal "code span broken over two lines or missing: $codigo"
+    done < <(tr '\n' ' ' <"$f" | grep -oE '<code>[^<]*</code>' | sed -E 's/<[^>]*>//g; s/&lt;/</g; s/&gt;/>/g; s/&amp;/\&/g' | tr -s ' ' | sort -u)
+done
+
+# No line shown twice across a page break: none of the last three lines of a page (its foot aside)
+# is among the first three of the next.
+repetidas="$(texto_de -layout "$pdf" - | awk -v RS='\f' '
+    { n = split($0, l, "\n"); k = 0
+      for (i = 1; i <= n; i++) { t = l[i]; gsub(/^ +| +$/, "", t); gsub(/ +/, " ", t)
+                                 if (t != "" && t !~ /^TORVESAPLUS · [0-9]+ \/ [0-9]+$/) linea[++k] = t }
+      if (NR > 1) for (i = 1; i <= 3 && i <= k; i++) for (j = 0; j < 3 && j < previas; j++)
+                      if (length(linea[i]) >= 8 && linea[i] == cola[j]) print "pages " NR - 1 "/" NR ": " linea[i]
+      previas = 0; for (j = 0; j < 3 && k - j >= 1; j++) cola[previas++] = linea[k - j] }')"
+[ -z "$repetidas" ] && ok || mal "lines shown twice across a page break: $(printf '%s\n' "$repetidas" | head -n 5)"
+
+# The contents: each chapter's line ends with the page that shows the chapter's title.
+for f in "${fuentes[@]}"; do
+    while IFS= read -r titulo; do
+        pagina="$(grep -F -- "$titulo" "$tmp/lineas" | grep -m1 -oE ' [0-9]+$' | tr -d ' ')"
+        if [ -z "$pagina" ]; then mal "no contents line for '$titulo'"; continue; fi
+        awk -v RS='\f' -v p="$pagina" 'NR == p' "$tmp/paginas" | tr -s ' \n' ' ' | grep -qF -- "$titulo" && ok ||
+            mal "the contents put '$titulo' on page $pagina, which does not show it"
+    done < <(tr '\n' ' ' <"$f" | grep -oE '<h2[^>]*>[^<]*</h2>' | sed -E 's/<[^>]*>//g; s/&amp;/\&/g; s/^ +| +$//g')
+done
+
+# An index: its entries end with page numbers.
+entradas="$(awk '/^ *(Índice alfabético|Index)$/ { d = 1 } d' "$tmp/lineas" | grep -cE '[^ ] [0-9]+(, [0-9]+)*$')"
+[ "${entradas:-0}" -ge 60 ] && ok || mal "the index shows ${entradas:-0} entries with pages"
+echo "index: $entradas entries"
+
+# A caption under every figure of the sources.
+for f in "${fuentes[@]}"; do
+    sin="$(tr '\n' ' ' <"$f" | grep -oE '<p class="figura">[^/]*/p>( *<p class="[a-z]*")?' | grep -cv 'class="pie"$')"
+    [ "$sin" -eq 0 ] && ok || mal "$f: $sin figures without a caption"
 done
 
 # Spanish first.

@@ -1,5 +1,5 @@
 #pragma once
-// The print settings kept in config_imp.txt (program folder): three lines, the
+// The print settings kept in config_imp.txt (the user's application data folder): three lines, the
 // ticket picture's top offset (MargenSuperior, twips), its left offset
 // (MargenIzquierdo, twips) and the index of the orientation list
 // (OrientacionPapel). They live in the work state for the whole run.
@@ -35,7 +35,7 @@ struct AjustesImpresion {
     int32_t OrientacionPapel = 0;
 };
 
-// Full path of config_imp.txt in the program's folder (created when missing).
+// Full path of config_imp.txt in the user's application data folder (created when missing).
 QString RutaConfigImpresion();
 
 // The settings the file gives. A missing or unreadable file, or one of fewer than three lines,

@@ -1,6 +1,8 @@
 #include "ventanas/acerca/frmManual.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -13,14 +15,17 @@
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 #include "nucleo/Mensaje.h"
 #include "nucleo/Programa.h"
 #include "ventanas/comun/AbrirSistema.h"
+#include "ventanas/acerca/VisorPaginas.h"
 #include "ventanas/comun/CajaMensaje.h"
 
 namespace {
@@ -29,6 +34,16 @@ namespace {
 constexpr double kFactores[] = {0.5, 0.75, 1.0, 1.25, 1.5, 2.0};
 constexpr int kPrimerFactor = 2;
 constexpr int kRolCapitulo = Qt::UserRole;
+
+// The top entries of the manual's outline, one per language part, in the order of the
+// languages' numbers (1 Spanish, 2 English).
+std::vector<int> Partes(const std::vector<CapituloManual>& capitulos)
+{
+    std::vector<int> partes;
+    for (int i = 0; i < int(capitulos.size()); ++i)
+        if (capitulos[i].nivel == 0) partes.push_back(i);
+    return partes;
+}
 
 }  // namespace
 
@@ -71,6 +86,8 @@ void frmManual::Construir()
     cboZoom_->addItem(T(u"Ajustar al ancho", u"Fit width"));
     cboZoom_->addItem(T(u"Página entera", u"Whole page"));
     for (double f : kFactores) cboZoom_->addItem(QStringLiteral("%1 %").arg(qRound(f * 100)));
+    // The last item shows a zoom that "+" and "-" reach outside the list.
+    cboZoom_->addItem(QString());
     txtBuscar_ = new QLineEdit(this);
     txtBuscar_->setObjectName(QStringLiteral("txtBuscar"));
     txtBuscar_->setPlaceholderText(T(u"Buscar en el manual", u"Search the manual"));
@@ -87,7 +104,7 @@ void frmManual::Construir()
     lstCapitulos_->setHeaderLabel(T(u"Capítulos", u"Chapters"));
     lstCapitulos_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     lstCapitulos_->header()->setStretchLastSection(false);
-    pdfManual_ = new QPdfView(this);
+    pdfManual_ = new VisorPaginas(this);
     pdfManual_->setObjectName(QStringLiteral("pdfManual"));
     pdfManual_->setDocument(documento_);
     pdfManual_->setPageMode(QPdfView::PageMode::MultiPage);
@@ -155,8 +172,8 @@ bool frmManual::Cargar(const QString& ruta)
     lblPaginas_->setText(QStringLiteral("/ %1").arg(documento_->pageCount()));
     capitulos_ = CapitulosManual(*documento_);
     LlenarCapitulos();
-    IrAPagina(0);
     MostrarPagina(0);
+    IrASeccion({});
     return true;
 }
 
@@ -176,6 +193,52 @@ void frmManual::LlenarCapitulos()
     }
     lstCapitulos_->setRootIsDecorated(std::any_of(capitulos_.begin(), capitulos_.end(), [](const CapituloManual& c) { return c.nivel > 0; }));
     lstCapitulos_->expandAll();
+    // The other language's part folded away.
+    const std::vector<int> partes = Partes(capitulos_);
+    for (int k = 0; k < int(partes.size()); ++k)
+        if (k != idioma_ - 1)
+            if (QTreeWidgetItem* otra = lstCapitulos_->topLevelItem(k)) otra->setExpanded(false);
+}
+
+int frmManual::BuscarSeccion(const QString& seccion) const
+{
+    const std::vector<int> partes = Partes(capitulos_);
+    if (partes.empty()) return -1;
+    const int k = std::clamp(idioma_ - 1, 0, int(partes.size()) - 1);
+    const int desde = partes[k];
+    const int hasta = k + 1 < int(partes.size()) ? partes[k + 1] : int(capitulos_.size());
+    if (seccion.isEmpty()) return desde;
+    // "11" is the chapter "11. Title"; "9.3" the section "9.3 Title".
+    const QString chapter = seccion.contains(u'.') ? seccion + u' ' : seccion + QStringLiteral(". ");
+    for (int i = desde + 1; i < hasta; ++i)
+        if (capitulos_[i].titulo.startsWith(chapter)) return i;
+    return -1;
+}
+
+bool frmManual::IrASeccion(const QString& seccion)
+{
+    int i = BuscarSeccion(seccion);
+    const bool hallada = i >= 0;
+    if (!hallada) i = BuscarSeccion({});
+    if (i < 0) {
+        IrAPagina(0);
+        return false;
+    }
+    IrAPagina(capitulos_[i].pagina, capitulos_[i].lugar);
+    const QSignalBlocker bloqueo(lstCapitulos_);
+    QTreeWidgetItemIterator it(lstCapitulos_);
+    for (; *it; ++it)
+        if ((*it)->data(0, kRolCapitulo).toInt() == i) {
+            lstCapitulos_->setCurrentItem(*it);
+            lstCapitulos_->scrollToItem(*it);
+            break;
+        }
+    return hallada;
+}
+
+double frmManual::Zoom() const
+{
+    return pdfManual_->ZoomEfectivo();
 }
 
 int frmManual::PaginaActual() const
@@ -191,7 +254,7 @@ int frmManual::NumeroPaginas() const
 void frmManual::IrAPagina(int pagina, QPointF lugar)
 {
     if (pagina < 0 || pagina >= NumeroPaginas()) return;
-    pdfManual_->pageNavigator()->jump(pagina, lugar);
+    pdfManual_->Mostrar(pagina, lugar);
 }
 
 void frmManual::MostrarPagina(int pagina)
@@ -202,24 +265,25 @@ void frmManual::MostrarPagina(int pagina)
 
 void frmManual::CambiarZoom(int indice)
 {
-    if (indice == 0) pdfManual_->setZoomMode(QPdfView::ZoomMode::FitToWidth);
-    else if (indice == 1) pdfManual_->setZoomMode(QPdfView::ZoomMode::FitInView);
-    else if (indice - kPrimerFactor < int(std::size(kFactores))) {
-        pdfManual_->setZoomMode(QPdfView::ZoomMode::Custom);
-        pdfManual_->setZoomFactor(kFactores[indice - kPrimerFactor]);
-    }
+    if (indice == 0) pdfManual_->CambiarZoom(QPdfView::ZoomMode::FitToWidth, 1);
+    else if (indice == 1) pdfManual_->CambiarZoom(QPdfView::ZoomMode::FitInView, 1);
+    else if (indice - kPrimerFactor < int(std::size(kFactores)))
+        pdfManual_->CambiarZoom(QPdfView::ZoomMode::Custom, kFactores[indice - kPrimerFactor]);
 }
 
+// "+" and "-" go from the zoom shown (whatever the mode) and keep the page; the box shows the
+// new zoom: its item in the list, or the last item showing it.
 void frmManual::Acercar(double factor)
 {
-    const double actual = pdfManual_->zoomMode() == QPdfView::ZoomMode::Custom ? pdfManual_->zoomFactor() : 1.0;
-    const double nuevo = std::clamp(actual * factor, 0.25, 4.0);
+    const double nuevo = std::clamp(pdfManual_->ZoomEfectivo() * factor, 0.25, 4.0);
     const QSignalBlocker bloqueo(cboZoom_);
-    cboZoom_->setCurrentIndex(-1);
+    const int propio = cboZoom_->count() - 1;
+    int elegido = propio;
     for (int i = 0; i < int(std::size(kFactores)); ++i)
-        if (qFuzzyCompare(kFactores[i], nuevo)) cboZoom_->setCurrentIndex(i + kPrimerFactor);
-    pdfManual_->setZoomMode(QPdfView::ZoomMode::Custom);
-    pdfManual_->setZoomFactor(nuevo);
+        if (std::abs(kFactores[i] - nuevo) < 0.005) elegido = i + kPrimerFactor;
+    cboZoom_->setItemText(propio, elegido == propio ? QStringLiteral("%1 %").arg(qRound(nuevo * 100)) : QString());
+    cboZoom_->setCurrentIndex(elegido);
+    pdfManual_->CambiarZoom(QPdfView::ZoomMode::Custom, elegido == propio ? nuevo : kFactores[elegido - kPrimerFactor]);
 }
 
 void frmManual::Buscar()
@@ -242,21 +306,30 @@ void frmManual::Buscar()
             }
     }
     if (coincidencias_.empty()) {
+        pdfManual_->Marcar(-1, {});
         lblBusqueda_->setText(idioma_ == 1 ? QStringLiteral("No encontrado") : QStringLiteral("Not found"));
         return;
     }
     coincidencia_ = (coincidencia_ + 1) % int(coincidencias_.size());
     const CoincidenciaManual& c = coincidencias_[coincidencia_];
+    pdfManual_->Marcar(c.pagina, c.caja);
     IrAPagina(c.pagina, c.caja.topLeft());
     lblBusqueda_->setText((idioma_ == 1 ? QStringLiteral("%1 de %2") : QStringLiteral("%1 of %2"))
                               .arg(coincidencia_ + 1)
                               .arg(coincidencias_.size()));
 }
 
-frmManual* MostrarManual(QWidget* padre, int idioma)
+frmManual* MostrarManual(QWidget* padre, int idioma, const QString& seccion)
 {
     static QPointer<frmManual> abierto;
+    // One viewer, over the window that asks: a viewer over another window would be out of
+    // reach while a modal window is open.
+    if (abierto && (abierto->parentWidget() != padre || abierto->Idioma() != idioma)) {
+        abierto->close();
+        delete abierto.data();
+    }
     if (abierto) {
+        abierto->IrASeccion(seccion);
         abierto->show();
         abierto->raise();
         abierto->activateWindow();
@@ -269,7 +342,83 @@ frmManual* MostrarManual(QWidget* padre, int idioma)
         CajaMensaje::Error(padre, Mensaje(40, idioma));
         return nullptr;
     }
+    // Shown first: the place depends on the view's size.
     visor->show();
+    visor->IrASeccion(seccion);
     abierto = visor;
     return visor;
+}
+
+QString SeccionDeVentana(const QString& clase)
+{
+    // The sections of the manual (chapters "N", sections "N.k") that tell about each window.
+    static const std::pair<const char*, const char*> kSecciones[] = {
+        {"frmPrincipal", "1"},
+        {"frmAciertosGRUPOS", "2"},
+        {"frmFiltro", "2"},   // every filter window
+        {"frmVentanaProceso", "4"},
+        {"frmOpcionesGuardar", "5"},
+        {"frmEscrutar", "6"},
+        {"frmElegirSorteo", "6"},
+        {"frmAciertos", "6"},
+        {"frmGarantiasTOTAL", "7"},
+        {"frmOpcionesGuardarGarantias", "7"},
+        {"frmAnalisis", "8"},
+        {"frmTsiM", "9.1"},
+        {"frmGeneradorApuestas", "9.2"},
+        {"frmFraccionador", "9.3"},
+        {"frmAlgebra", "9.4"},
+        {"frmSistemasPropios", "9.5"},
+        {"frmTratarEstrellas", "9.6"},
+        {"frmHistoricoSorteos", "10"},
+        {"frmImprimirInformePDF", "11.5"},
+        {"frmImprimir", "11.2"},
+        {"frmGraficoAyudaReverso", "11.4"},
+        {"frmCambiarPrecioApuesta", "1"},
+        {"frmAcercaDe", "12"},
+        {"frmComprobarVersion", "12"},
+        {"frmAutor", "12"},
+    };
+    // The longest name that starts the class's name: frmFiltroSUMAS is a filter window.
+    QString mejor, seccion;
+    for (const auto& [nombre, s] : kSecciones) {
+        const QString n = QString::fromLatin1(nombre);
+        const bool coincide = n == QLatin1String("frmFiltro") ? clase.startsWith(n) : clase == n;
+        if (coincide && n.size() > mejor.size()) {
+            mejor = n;
+            seccion = QString::fromLatin1(s);
+        }
+    }
+    return seccion;
+}
+
+namespace {
+
+// F1 anywhere: the manual at the active window's section.
+class FiltroF1 : public QObject {
+public:
+    FiltroF1(const int16_t& idioma, QObject* padre) : QObject(padre), idioma_(idioma) {}
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (evento->type() != QEvent::KeyPress) return QObject::eventFilter(objeto, evento);
+        const auto* tecla = static_cast<QKeyEvent*>(evento);
+        if (tecla->key() != Qt::Key_F1 || tecla->modifiers() != Qt::NoModifier) return false;
+        QWidget* ventana = QApplication::activeModalWidget();
+        if (!ventana) ventana = QApplication::activeWindow();
+        if (!ventana || qobject_cast<frmManual*>(ventana)) return false;
+        MostrarManual(ventana, idioma_, SeccionDeVentana(QString::fromLatin1(ventana->metaObject()->className())));
+        return true;
+    }
+
+private:
+    const int16_t& idioma_;
+};
+
+}  // namespace
+
+void ActivarAyudaF1(QObject* dueno, const int16_t& idioma)
+{
+    if (qApp) qApp->installEventFilter(new FiltroF1(idioma, dueno));
 }

@@ -73,6 +73,7 @@ void ConectarAyuda(QMainWindow& ventana, const int16_t& idioma)
             frmAcercaDe acercaDe(*i, VersionPrograma(), DireccionWeb(), v);
             acercaDe.exec();
         });
+    ActivarAyudaF1(&ventana, idioma);
     if (auto* azar = ventana.findChild<QAbstractButton*>(QStringLiteral("cmdAlazar")))
         azar->installEventFilter(new FiltroAutor(ventana, idioma));
 }

@@ -1,9 +1,12 @@
 // The program's own manual viewer, opened from Help -> Manual on the manual the
-// build writes (TORVESA_MANUAL_PRUEBA), and the roads that open a file in the
+// build writes (TORVESA_MANUAL_PRUEBA), in the player's language and at a window's
+// section, and the roads that open a file in the
 // system's program: an opener that finds no program is reported, at once or
 // when it ends later. The opener is a script of the test put first in PATH.
 
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,11 +22,14 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
+#include <cmath>
+
 #include "Ayudas.h"
 #include "motor/EstadoTrabajo.h"
 #include "motor/filtros/ConfiguracionFiltros.h"
 #include "nucleo/Mensaje.h"
 #include "nucleo/Programa.h"
+#include "ventanas/acerca/VisorPaginas.h"
 #include "ventanas/acerca/frmManual.h"
 #include "ventanas/comun/AbrirSistema.h"
 #include "ventanas/comun/frmVisorInforme.h"
@@ -119,6 +125,19 @@ private slots:
         const int encontrada = visor->PaginaActual();
         QVERIFY(encontrada >= capitulo.pagina);
         QVERIFY(SinAcentos(TextoPagina(ruta, encontrada)).contains(QStringLiteral("margen"), Qt::CaseInsensitive));
+        // The text found is marked on its page, over the word.
+        auto* paginas = visor->findChild<VisorPaginas*>(QStringLiteral("pdfManual"));
+        QCOMPARE(paginas->PaginaMarcada(), encontrada);
+        {
+            QPdfDocument documento;
+            documento.load(ruta);
+            const QString marcado = documento.getSelection(encontrada, paginas->Marca().center(), paginas->Marca().center()).text();
+            const QRectF caja = paginas->Marca();
+            QVERIFY2(caja.width() > 5 && caja.height() > 3, qPrintable(marcado));
+            const QString bajo = SinAcentos(documento.getSelection(encontrada, caja.topLeft() + QPointF(1, caja.height() / 2),
+                                                                   caja.bottomRight() - QPointF(1, caja.height() / 2)).text());
+            QVERIFY2(bajo.contains(QStringLiteral("argen"), Qt::CaseInsensitive), qPrintable(bajo));
+        }
         const int total = resultado->text().section(u' ', 2).toInt();
         QVERIFY(total >= 1);
         Pulsar(visor, QStringLiteral("cmdBuscar"));
@@ -133,10 +152,18 @@ private slots:
         QTRY_COMPARE(visor->PaginaActual(), 1);
         Control<QSpinBox>(visor, QStringLiteral("spnPagina"))->setValue(3);
         QTRY_COMPARE(visor->PaginaActual(), 2);
-        auto* pdf = visor->findChild<QWidget*>(QStringLiteral("pdfManual"));
+        auto* pdf = visor->findChild<VisorPaginas*>(QStringLiteral("pdfManual"));
         QVERIFY(pdf);
-        Pulsar(visor, QStringLiteral("cmdAcercar"));
-        QCOMPARE(pdf->property("zoomFactor").toDouble(), 1.25);
+        // "+" and "-" go from the zoom shown, keep the page, and the box shows the zoom.
+        auto* zoom = Control<QComboBox>(visor, QStringLiteral("cboZoom"));
+        for (const char* boton : {"cmdAcercar", "cmdAcercar", "cmdAlejar"}) {
+            const double antes = visor->Zoom();
+            const double factor = QByteArray(boton) == "cmdAcercar" ? 1.25 : 1 / 1.25;
+            Pulsar(visor, QString::fromLatin1(boton));
+            QVERIFY2(std::abs(visor->Zoom() - antes * factor) < 0.01, boton);
+            QCOMPARE(visor->PaginaActual(), 2);
+            QCOMPARE(zoom->currentText(), QStringLiteral("%1 %").arg(qRound(visor->Zoom() * 100)));
+        }
 
         // The file in the system's viewer; when the system has no program for it, a message.
         QList<QUrl> abiertas;
@@ -158,6 +185,56 @@ private slots:
         QCOMPARE(ventana.findChildren<frmManual*>().size(), 1);
         visor->close();
         QTRY_VERIFY(!ventana.findChild<frmManual*>());
+    }
+
+    // In English the viewer opens at the English part; a window's section opens that section, in
+    // the player's language; F1 in a window opens its section.
+    void idiomaYSeccion()
+    {
+        const QString ruta = LugaresManual().at(1);
+        QDir().mkpath(QFileInfo(ruta).path());
+        QVERIFY(QFile::copy(QStringLiteral(TORVESA_MANUAL_PRUEBA), ruta));
+        frmManual* visor = MostrarManual(nullptr, 2);
+        QVERIFY(visor);
+        QVERIFY(visor->PaginaActual() > 0);
+        QVERIFY2(TextoPagina(ruta, visor->PaginaActual()).contains(QStringLiteral("TORVESAPLUS — User manual")),
+                 qPrintable(QString::number(visor->PaginaActual()) + u' ' + QString::number(visor->BuscarSeccion({}))));
+        delete visor;
+
+        const struct {
+            const char* clase;
+            int idioma;
+            const char* titulo;
+        } casos[] = {
+            {"frmImprimir", 1, "11.2 El panel de impresión de boletos"},
+            {"frmImprimir", 2, "11.2 The ticket printing panel"},
+            {"frmFiltroSUMAS", 2, "2. The filters"},
+            {"frmTsiM", 1, "9.1 Reductor T si M"},
+            {"frmHistoricoSorteos", 2, "10. Draw history"},
+            {"frmGarantiasTOTAL", 1, "7. Garantías y premios"},
+        };
+        for (const auto& c : casos) {
+            const QString seccion = SeccionDeVentana(QString::fromLatin1(c.clase));
+            frmManual* v = MostrarManual(nullptr, c.idioma, seccion);
+            QVERIFY(v);
+            QVERIFY2(v->BuscarSeccion(seccion) >= 0, c.clase);
+            QVERIFY2(TextoPagina(ruta, v->PaginaActual()).contains(QString::fromUtf8(c.titulo)), c.clase);
+            delete v;
+        }
+        QCOMPARE(SeccionDeVentana(QStringLiteral("QDialog")), QString());
+
+        // F1 in the main window: its chapter.
+        EstadoTrabajo estado;
+        ConfiguracionFiltros filtros;
+        QTemporaryDir carpeta;
+        frmPrincipal ventana(estado, filtros, carpeta.filePath(QStringLiteral("config.txt")));
+        ventana.show();
+        QApplication::setActiveWindow(&ventana);
+        QTest::keyClick(&ventana, Qt::Key_F1);
+        auto* ayuda = ventana.findChild<frmManual*>();
+        QVERIFY(ayuda);
+        QVERIFY(TextoPagina(ruta, ayuda->PaginaActual()).contains(QStringLiteral("1. La ventana principal")));
+        ayuda->close();
     }
 
     void visorEnIngles()
