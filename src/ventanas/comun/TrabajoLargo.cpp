@@ -23,6 +23,7 @@ bool TrabajoLargo::Iniciar(std::function<void()> trabajo)
     enMarcha_ = true;
     detener_.store(false, std::memory_order_relaxed);
     novedad_.store(false, std::memory_order_relaxed);
+    primeraEntregada_.store(false, std::memory_order_relaxed);
     {
         std::lock_guard<std::mutex> cierre(mutex_);
         ultimo_ = Progreso{};
@@ -57,6 +58,8 @@ bool TrabajoLargo::Avisar(const Progreso& progreso)
         ultimo_ = progreso;
     }
     novedad_.store(true, std::memory_order_release);
+    if (!primeraEntregada_.exchange(true, std::memory_order_acq_rel))
+        QMetaObject::invokeMethod(this, [this] { Entregar(); }, Qt::QueuedConnection);
     return !DetencionPedida();
 }
 

@@ -7,7 +7,8 @@
 // the newest figures and answers whether to go on, reading an atomic stop
 // flag that Detener() sets. The window receives the newest figures through
 // progreso() at most every kIntervaloMs milliseconds, so a loop that reports
-// a million times a second costs the window nothing. Anything else the work
+// a million times a second costs the window nothing; the first report of a
+// work goes out at once, so that a short step still shows on the screen. Anything else the work
 // must hand over (a result, a better cover) goes through EnHiloVentana(),
 // which runs it on the window's thread, in order, before terminado().
 //
@@ -77,6 +78,7 @@ private:
     bool enMarcha_ = false;
     std::atomic<bool> detener_{false};
     std::atomic<bool> novedad_{false};
+    std::atomic<bool> primeraEntregada_{false};
     std::mutex mutex_;
     Progreso ultimo_;
 };
