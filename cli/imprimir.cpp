@@ -14,6 +14,7 @@
 #include "Subcomandos.h"
 #include "nucleo/Configuracion.h"
 #include "nucleo/Mensaje.h"
+#include "nucleo/TextoMotivo.h"
 #include "nucleo/impresion/ComposicionBoleto.h"
 #include "nucleo/impresion/ConfigImpresion.h"
 #include "nucleo/impresion/PaginaInforme.h"
@@ -40,8 +41,8 @@ the print system, is a failure.
 Standard output: one line, the pages printed and where.
 
 Exit status: 0 printed; 1 refused (no bets, a file that cannot be read, an
-existing PDF, a printing failure: message 45 with the reason), with the
-program's message; 2 a bad or unknown argument.)AYUDA";
+existing PDF, a printing failure, with the reason), with the program's
+message; 2 a bad or unknown argument.)AYUDA";
 
 struct Imprimir {
     bool boletos = false, informe = false, sobrescribir = false;
@@ -134,11 +135,11 @@ int Ejecutar(Imprimir& a, int idioma)
                                     a.boletos ? QStringLiteral("TORVESAPLUS") : QStringLiteral("TORVESAPLUS_informe"), pintar,
                                     &error);
     if (!impreso) {
-        Error(Mensaje(45, idioma) + QStringLiteral(" (") + error + QLatin1Char(')'));
+        Error(ConMotivo(Mensaje(45, idioma), error, idioma));
         return kRechazo;
     }
     const QString destino = a.pdf ? rutaPdf : QString::fromLocal8Bit(a.impresora->c_str());
-    const QString linea = QString::number(paginas) + (idioma == 1 ? QStringLiteral(" páginas -> ") : QStringLiteral(" pages -> ")) +
+    const QString linea = QString::number(paginas) + TextoPaginas(paginas, idioma) + QStringLiteral(" -> ") +
                           destino;
     // The document is out; a report of it that cannot be written is still a failure.
     if (!EscribirLineaSalida(linea) || !VaciarSalida()) return kRechazo;

@@ -23,6 +23,7 @@
 #include "ventanas/comun/ControlesPendientes.h"
 #include "ventanas/comun/Formatos.h"
 #include "nucleo/Mensaje.h"
+#include "nucleo/TextoMotivo.h"
 #include "ventanas/comun/TrabajoLargo.h"
 #include "ventanas/principal/frmPrincipal.h"
 #include "ventanas/principal/frmPrincipalTextos.h"
@@ -266,7 +267,7 @@ void frmPrincipal::AlTerminarCalculo(const QString& error)
         }
         calculando_ = false;
         MostrarTotales();
-        CajaMensaje::Error(this, QStringLiteral("ERROR: ") + error);
+        CajaMensaje::Error(this, QStringLiteral("ERROR: ") + MotivoEnIdioma(error, estado_.Idioma));
         emit calculoTerminado();
         return;
     }

@@ -10,6 +10,7 @@
 
 #include "motor/combinatoria.h"
 #include "nucleo/Mensaje.h"
+#include "nucleo/TextoMotivo.h"
 #include "nucleo/ficheros/EscribirApuestas.h"
 #include "nucleo/ficheros/RutasFichero.h"
 #include "nucleo/informes/FicheroInforme.h"
@@ -22,11 +23,6 @@
 namespace utilidades {
 
 namespace {
-
-QString ConDescripcion(const QString& mensaje, const QString& descripcion)
-{
-    return descripcion.isEmpty() ? mensaje : mensaje + QStringLiteral(" (") + descripcion + QLatin1Char(')');
-}
 
 }  // namespace
 
@@ -92,7 +88,7 @@ std::vector<uint8_t> Marcados(const std::vector<CeldaMarca*>& celdas)
 void MostrarContadores(int marcados, int idioma, QLabel* lblTipoCombinacion, QLabel* lblApuestasIniciales)
 {
     lblTipoCombinacion->setText(QString::number(marcados) + T(idioma, u" Números", u" Numbers"));
-    lblApuestasIniciales->setText(FormatoCuenta(NumeroCombinaciones(marcados, 5)) + T(idioma, u" Apuestas", u" Tickets"));
+    lblApuestasIniciales->setText(FormatoCuenta(NumeroCombinaciones(marcados, 5)) + T(idioma, u" Apuestas", u" Bets"));
 }
 
 bool GuardarApuestasDialogo(QWidget* ventana, int idioma, const MatrizBytes& apuestas, const QString& titulo)
@@ -105,7 +101,7 @@ bool GuardarApuestasDialogo(QWidget* ventana, int idioma, const MatrizBytes& apu
     QString error;
     if (!GuardarApuestasASCII(ruta, apuestas, frmOpcionesGuardar::FormatoNumerosASCII,
                               frmOpcionesGuardar::SeparadorEstrellasASCII, &error)) {
-        CajaMensaje::Error(ventana, ConDescripcion(Mensaje(7, idioma), error));
+        CajaMensaje::Error(ventana, ConMotivo(Mensaje(7, idioma), error, idioma));
         return false;
     }
     AvisarGuardado(ventana, idioma, ruta);
