@@ -133,13 +133,6 @@ bool PrepararBase(ArgumentosCalculo& a, EstadoTrabajo& estado, ConfiguracionFilt
     return true;
 }
 
-QString TextoExactasExcedidas(int idioma)
-{
-    return idioma == 1 ? QStringLiteral("ERROR: HA ELEGIDO REDUCIR CON NUMERO EXACTO DE APUESTAS Y DICHO NUMERO SUPERA EL "
-                                        "SISTEMA CONDICIONADO GENERADO, CAMBIE EL NUMERO")
-                       : QStringLiteral("ERROR: REQUESTED NUMBER OF TICKETS EXCEEDS FILTERING SYSTEM");
-}
-
 }  // namespace
 
 void AnadirOpcionesCalculo(CLI::App& app, ArgumentosCalculo& a, bool conFichero)
@@ -166,7 +159,7 @@ void AnadirOpcionesCalculo(CLI::App& app, ArgumentosCalculo& a, bool conFichero)
                        "threads of the deep method, 1..256 (default: one per core; runs repeat on one only)", "N")
                      ->group(reduccion);
     a.optTratamiento = Valor(app, "--tratamiento-estrellas", a.tratamiento,
-                             "star treatment: 0 \"2 (n)\" (default), 1 \"1 (n-1)\", 2 \"Random\", 3 \"Secuential\"", "E")
+                             "star treatment: 0 \"2 (n)\" (default), 1 \"1 (n-1)\", 2 \"Random\", 3 \"Sequential\"", "E")
                            ->group(reduccion);
     a.optBase = app.add_option("--base", a.base,
                                "calculate what the base (an XML file saved by the program) describes: marks, filters "
@@ -221,7 +214,7 @@ int EjecutarCalculoCli(ArgumentosCalculo& a, EstadoTrabajo& estado, Configuracio
     case ResultadoCalculo::FaltanNumeros: Error(Mensaje(9, idioma)); return kRechazo;
     case ResultadoCalculo::FaltanEstrellas: Error(Mensaje(11, idioma)); return kRechazo;
     case ResultadoCalculo::SinCondicionadas: Error(Mensaje(12, idioma)); return kRechazo;
-    case ResultadoCalculo::ExactasExcedidas: Error(TextoExactasExcedidas(idioma)); return kRechazo;
+    case ResultadoCalculo::ExactasExcedidas: Error(TextoErrorExactas(idioma)); return kRechazo;
     case ResultadoCalculo::Detenido: Error(QStringLiteral("ERROR: stopped")); return kRechazo;
     case ResultadoCalculo::Correcto: break;
     }

@@ -117,8 +117,7 @@ int Ejecutar(Garantias& g, int idioma)
         completo = CalcularGarantias(sorteos, 5, *finales, numFinales, clases, estadistica, seguir);
     }
     if (!completo) {
-        Error(idioma == 1 ? QStringLiteral("Proceso de cálculo de porcentajes/garantías detenido")
-                          : QStringLiteral("Process of calculation of guarantees and percentages stopped"));
+        Error(TextoGarantiasDetenidas(idioma));
         return kRechazo;
     }
     QString resumen = MostrarGarantias(estadistica, numSorteos, k, k, idioma).resumen;

@@ -15,6 +15,7 @@
 #include "Subcomandos.h"
 #include "nucleo/Configuracion.h"
 #include "nucleo/Mensaje.h"
+#include "nucleo/TextoMotivo.h"
 #include "nucleo/impresion/ComposicionBoleto.h"
 #include "nucleo/impresion/ConfigImpresion.h"
 #include "nucleo/impresion/ImpresoraSistema.h"
@@ -42,8 +43,8 @@ Standard output: one line, the pages printed and where.
 
 Exit status: 0 printed; 1 refused (no bets, a file that cannot be read, an
 existing PDF, a ticket that the margins put wholly off the page, a printing
-failure: message 45 with the reason), with the program's message; 2 a bad or
-unknown argument (a margin beyond the bound among them).)AYUDA";
+failure, with the reason), with the program's message; 2 a bad or unknown
+argument (a margin beyond the bound among them).)AYUDA";
 
 struct Imprimir {
     bool boletos = false, informe = false, sobrescribir = false;
@@ -149,11 +150,11 @@ int Ejecutar(Imprimir& a, int idioma)
                                     a.boletos ? QStringLiteral("TORVESAPLUS") : QStringLiteral("TORVESAPLUS_informe"), pintar,
                                     &error);
     if (!impreso) {
-        Error(Mensaje(45, idioma) + QStringLiteral(" (") + error + QLatin1Char(')'));
+        Error(ConMotivo(Mensaje(45, idioma), error, idioma));
         return kRechazo;
     }
     const QString destino = a.pdf ? rutaPdf : QString::fromLocal8Bit(a.impresora->c_str());
-    const QString linea = QString::number(paginas) + (idioma == 1 ? QStringLiteral(" páginas -> ") : QStringLiteral(" pages -> ")) +
+    const QString linea = QString::number(paginas) + TextoPaginas(paginas, idioma) + QStringLiteral(" -> ") +
                           destino;
     // The document is out; a report of it that cannot be written is still a failure.
     if (!EscribirLineaSalida(linea) || !VaciarSalida()) return kRechazo;

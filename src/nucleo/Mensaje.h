@@ -9,3 +9,7 @@ inline constexpr int kNumeroMensajes = 90;
 // that the caller joins with values (3 + count + 4, 18 + count + 19, 42 and 46 + a number);
 // messages 5 and 6 hold two lines joined by "\r\n".
 QString Mensaje(int numero, int idioma);
+
+// The calculation's refusal of an exact count above the conditioned bets (no
+// number of the catalogue carries it).
+QString TextoErrorExactas(int idioma);

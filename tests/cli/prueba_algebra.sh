@@ -34,16 +34,16 @@ idioma 2
 run algebra restar "$tmp/a.txt" "$tmp/a.txt" --salida "$tmp/r.txt"
 espera_rc 0 "a system minus itself"
 [ -f "$tmp/r.txt" ] && [ ! -s "$tmp/r.txt" ] && ok || mal "a system minus itself: the file should be empty"
-contiene "Final Tickets : 0" err "English report"
+contiene "Final bets : 0" err "English report"
 
 # A broken system 1: the import's message, then message 69.
 run algebra ordenar "$tmp/roto.txt"
 espera_rc 1 "broken system 1"
-contiene "ERROR OPENING FILE" err "broken system 1"
-contiene "ERROR: SYSTEM 1 IS EMPTY" err "broken system 1"
+contiene "ERROR IMPORTING THE FILE" err "broken system 1"
+contiene "ERROR: SYSTEM 1 IS NOT LOADED" err "broken system 1"
 run algebra interseccion "$tmp/a.txt" "$tmp/nada.txt"
 espera_rc 1 "missing system 2"
-contiene "ERROR: SYSTEM 2 IS EMPTY" err "missing system 2"
+contiene "ERROR: SYSTEM 2 IS NOT LOADED" err "missing system 2"
 
 for m in "algebra" "algebra sumar $tmp/a.txt" "algebra ordenar $tmp/a.txt $tmp/b.txt" "algebra mezclar $tmp/a.txt $tmp/b.txt" \
          "algebra sumar $tmp/a.txt $tmp/b.txt --salida"; do

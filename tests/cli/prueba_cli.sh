@@ -100,13 +100,13 @@ contiene "SUPERA EL SISTEMA CONDICIONADO" err "exact above"
 idioma 2
 run --numeros 1,2,3,4 --estrellas 1,2
 espera_rc 1 "4 numbers, English"
-contiene "WARNING: MINIMUM 5 NUMBERS" err "4 numbers, English"
+contiene "WARNING: SELECT AT LEAST 5 NUMBERS" err "4 numbers, English"
 run --numeros 1,2,3,4,5,6 --estrellas 1,2 --apuestas 7 --exactas
 espera_rc 1 "exact above, English"
-contiene "ERROR: REQUESTED NUMBER OF TICKETS EXCEEDS FILTERING SYSTEM" err "exact above, English"
+contiene "ERROR: YOU CHOSE TO REDUCE TO AN EXACT NUMBER OF BETS AND THAT NUMBER EXCEEDS THE CONDITIONED BETS, CHANGE THE NUMBER" err "exact above, English"
 run --numeros 1,2,3,4,5,6,7 --estrellas 1,2 --salida "$tmp/no/existe/apuestas.txt"
 espera_rc 1 "unwritable file"
-contiene "ERROR SAVING FILE" err "unwritable file"
+contiene "ERROR SAVING THE FILE" err "unwritable file"
 idioma 1
 
 # A reduction stopped before its first cover gives no bet: a refusal, and the output file stays as it was.

@@ -95,8 +95,8 @@ run --base "$tmp/no_existe.xml"
 espera_rc 1 "missing base"
 idioma 2
 run --base "$tmp/no_xml.xml"
-contiene "ERRORS found opening XML File:" err "not a base, English"
-contiene "FILE : ERROR OPENING FILE" err "not a base, English"
+contiene "ERRORS found opening the BASE:" err "not a base, English"
+contiene "FILE : ERROR OPENING THE FILE" err "not a base, English"
 idioma 1
 
 # A base with a failure inside a section is still calculated; its error list goes to standard error.

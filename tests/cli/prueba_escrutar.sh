@@ -44,7 +44,7 @@ cmp -s "$tmp/out" "$tmp/esperado" && ok || mal "escrutar fichero: $(cat "$tmp/ou
 printf 'PRECIOAPUESTA=3\r\nIDIOMA=2\r\n' >"$config"
 run escrutar --sorteo 3,14,25,36,47+2,9 --fichero "$tmp/apuestas.txt"
 espera_rc 0 "escrutar english"
-[ "$(head -n 3 "$tmp/out" | tr '\n' '|')" = "Tickets/5 : 1|Tickets : 4|Prize : 12.00|" ] && ok || mal "english: $(head -n 3 "$tmp/out")"
+[ "$(head -n 3 "$tmp/out" | tr '\n' '|')" = "Tickets : 1|Bets : 4|Cost : 12.00|" ] && ok || mal "english: $(head -n 3 "$tmp/out")"
 # A price written with Spanish settings ("3,5") keeps its value in this shell's C locale.
 printf 'PRECIOAPUESTA=3,5\r\nIDIOMA=1\r\n' >"$config"
 run escrutar --sorteo 3,14,25,36,47+2,9 --fichero "$tmp/apuestas.txt"

@@ -98,11 +98,11 @@ for m in "historico" "historico --fichero $tmp/apuestas.txt --numeros 1,2,3,4,5 
 done
 run historico --frecuencias --sorteos "$tmp/no_existe.csv"
 espera_rc 1 "missing history"
-contiene "ERROR OPENING FILE" err "message 30"
+contiene "ERROR OPENING THE FILE" err "message 30"
 printf '01 02 03 04 99 01 02\r\n' >"$tmp/rota.txt"
 run historico --fichero "$tmp/rota.txt"
 espera_rc 1 "broken bet file"
-contiene "ERROR OPENING FILE" err "message 1"
+contiene "ERROR IMPORTING THE FILE" err "message 1"
 # A history with a bad line: reported on standard error, the rest used.
 printf 'fecha;n1;n2;n3;n4;n5;e1;e2\n2025-01-31;1;23;32;42;47;4;11\n2025-02-04;1;2;3;4;5;1;13\n' >"$tmp/h.csv"
 run historico --frecuencias --sorteos "$tmp/h.csv"

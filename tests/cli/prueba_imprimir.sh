@@ -24,6 +24,14 @@ for t in "Bol.: 1 de 5" "Bol.: 5 de 5" "a.txt" "B-870"; do contiene "$t" b.txt "
 run imprimir --boletos --fichero "$tmp/a.txt" --pdf "$tmp/b2.pdf" --por-boleto 2 --nombre "Mi base"
 espera_rc 0 "2 bets a ticket"
 [ "$(paginas "$tmp/b2.pdf")" = 12 ] && ok || mal "23 bets at 2 a ticket: 12 pages"
+# One page: the count agrees with it, in each language.
+head -n 3 "$tmp/a.txt" >"$tmp/tres.txt"
+run imprimir --boletos --fichero "$tmp/tres.txt" --pdf "$tmp/uno.pdf"
+contiene "1 página -> $tmp/uno.pdf" out "one page, Spanish"
+idioma 2
+run imprimir --boletos --fichero "$tmp/tres.txt" --pdf "$tmp/uno-en.pdf"
+contiene "1 page -> $tmp/uno-en.pdf" out "one page, English"
+idioma 1
 pdftotext "$tmp/b2.pdf" "$tmp/b2.txt"
 contiene "Bol.: 12 de 12" b2.txt "2 a ticket: last counter"
 contiene "Mi base" b2.txt "--nombre in the header"

@@ -74,10 +74,10 @@ espera_rc 0 "generar"
 [ "$(sort -u "$tmp/out" | wc -l)" -eq 6 ] && ok || mal "generar: six different bets"
 [ "$(grep -cvE '^(03|08|15|22|41|47)( (03|08|15|22|41|47)){4} 02 09$' "$tmp/out")" -eq 0 ] && ok || mal "generar: marked numbers and stars"
 idioma 2
-for caso in "--numeros 1,2,3,4 --estrellas 1,2 --apuestas 1|WARNING: MINIMUM 5 NUMBERS" \
-            "--numeros 1,2,3,4,5,6 --estrellas 1,2 --apuestas 0|ERROR: TICKETS TO GENERATE MUST BE > 0" \
-            "--numeros 1,2,3,4,5,6 --estrellas 1,2,3 --apuestas 10|WARNING: MINIMUM 2 STARS" \
-            "--numeros 1,2,3,4,5,6 --estrellas 1,2 --apuestas 7|(has 6 tickets)"; do
+for caso in "--numeros 1,2,3,4 --estrellas 1,2 --apuestas 1|WARNING: SELECT AT LEAST 5 NUMBERS" \
+            "--numeros 1,2,3,4,5,6 --estrellas 1,2 --apuestas 0|ERROR: THE NUMBER OF BETS TO GENERATE MUST BE GREATER THAN 0" \
+            "--numeros 1,2,3,4,5,6 --estrellas 1,2,3 --apuestas 10|WARNING: SELECT EXACTLY 2 STARS" \
+            "--numeros 1,2,3,4,5,6 --estrellas 1,2 --apuestas 7|(it has 6 bets)"; do
     run generar ${caso%%|*}
     espera_rc 1 "generar refused '${caso%%|*}'"
     contiene "${caso#*|}" err "generar message '${caso%%|*}'"

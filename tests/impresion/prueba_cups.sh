@@ -189,17 +189,17 @@ if [ -n "$torvesa" ]; then
     estado=$?
     set -e
     [ "$estado" = 1 ] || { echo "torvesa imprimir on a rejecting queue: exit $estado (expected 1)"; exit 1; }
-    grep -qE 'AL IMPRIMIR|PRINTER ERROR' <<< "$error" && grep -qF "$motivo" <<< "$error" ||
+    grep -qE 'AL IMPRIMIR|PRINTING FAILED' <<< "$error" && grep -qF "$motivo" <<< "$error" ||
         { echo "torvesa imprimir on a rejecting queue said: $error"; exit 1; }
 fi
 [ "$(trabajos)" = "$antes" ] || { echo "a job reached the rejecting queue"; lpstat -W all -o "$cola"; exit 1; }
 echo "rejecting queue: refused with the reason in the windows and on the command line"
 
 # A queue that accepts jobs but refuses this one when it comes (the user's quota is spent): the
-# document made no job, and that is a failure too.
+# document made no job, and that is a failure too (said in the program's language, Spanish here).
 cupsaccept "$cola"
 lpadmin -p "$cola" -o job-k-limit=1 -o job-quota-period=86400
 antes="$(trabajos)"
-TORVESA_COLA_CUPS_RECHAZA="$cola" TORVESA_MOTIVO_RECHAZO="made no job" QT_QPA_PLATFORM=offscreen "$prueba" colaCupsQueRechaza
+TORVESA_COLA_CUPS_RECHAZA="$cola" TORVESA_MOTIVO_RECHAZO="el sistema de impresi" QT_QPA_PLATFORM=offscreen "$prueba" colaCupsQueRechaza
 [ "$(trabajos)" = "$antes" ] || { echo "a job went past the quota"; lpstat -W all -o "$cola"; exit 1; }
 echo "queue over quota: the job that was not made is reported"

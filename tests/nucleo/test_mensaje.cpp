@@ -27,7 +27,7 @@ TEST(Mensaje, NumeroFueraDelCatalogoDaError1EnAmbosIdiomas)
 TEST(Mensaje, CualquierIdiomaDistintoDe1EsIngles)
 {
     for (int idioma : {0, 2, 3, -1, 99})
-        EXPECT_EQ(Mensaje(9, idioma), QStringLiteral("WARNING: MINIMUM 5 NUMBERS")) << idioma;
+        EXPECT_EQ(Mensaje(9, idioma), QStringLiteral("WARNING: SELECT AT LEAST 5 NUMBERS")) << idioma;
     EXPECT_EQ(Mensaje(9, kEspanol), QStringLiteral("AVISO: DEBE SELECCIONAR MINIMO 5 NUMEROS"));
 }
 
@@ -42,28 +42,29 @@ struct TextoEsperado {
 const TextoEsperado kTextos[] = {
     {1, kEspanol, u"ERROR AL IMPORTAR EL FICHERO, FICHERO NO IMPORTADO"},
     {90, kEspanol, u"ERROR AL GUARDAR LOS PORCENTAJES"},
-    {90, kIngles, u"ERROR SAVING PERCENTAGES"},
+    {90, kIngles, u"ERROR SAVING THE PERCENTAGES"},
     {3, kEspanol, u"SOLO SE PUEDEN IMPORTAR "},
     {4, kEspanol, u" APUESTAS"},
-    {4, kIngles, u" TICKETS"},
-    {18, kIngles, u"ERROR: TICKETS TO GENERATE MUST BE <= TICKETS TOTAL SYSTEM (has "},
+    {4, kIngles, u" BETS"},
+    {3, kIngles, u"THE IMPORT IS LIMITED TO "},
+    {18, kIngles, u"ERROR: THE NUMBER OF BETS TO GENERATE MUST NOT EXCEED THE BETS OF THE FULL SYSTEM (it has "},
     {19, kEspanol, u" apuestas)"},
-    {25, kIngles, u" : Minimum one success"},
-    {33, kIngles, u"ERROR: target numbers(red) <> source numbers(yellow) "},
+    {25, kIngles, u" : Select at least one hit count"},
+    {33, kIngles, u"ERROR: The number of TARGET numbers (red) differs from the SOURCE system"},
     {42, kEspanol, u"ERROR: EL NUMERO DE BOLETO DEBE ESTAR ENTRE 1 y "},
     {86, kIngles, u"WARNING: SAVED "},
     {5, kEspanol,
      u"AVISO: Se han detectado valores distintos de (01,02,...,50) al importar algunas apuestas, \r\n"
      u"dichos caracteres han sido sustituidos por el 01."},
     {5, kIngles,
-     u"WARNING: There are values out of range (01,02,...,50), \r\nvalues are changed by value 01."},
+     u"WARNING: Some imported bets hold values other than (01,02,...,50), \r\nthose values have been replaced with 01."},
     {6, kEspanol,
      u"AVISO: Se han importado 0 apuestas.\r\n"
      u"El fichero ha de estar en formato: 01020304050607 o 0102030405*0607 o "
      u"01,02,03,04,05+06,07 o 01 02 03 04 05 06 07"},
     {6, kIngles,
-     u"WARNING: 0 tickets imports.\r\n"
-     u"Valid formats file are: 01020304050607 or 0102030405*0607 or 01,02,03,04,05+06,07 or "
+     u"WARNING: 0 bets have been imported.\r\n"
+     u"The file must be in the format: 01020304050607 or 0102030405*0607 or 01,02,03,04,05+06,07 or "
      u"01 02 03 04 05 06 07"},
     {10, kEspanol, u"NO HA GUARDADO LA COMBINACION ACTUAL EN XML, ¿ DESEA CONTINUAR DE TODAS FORMAS ?"},
     {12, kEspanol, u"ERROR: Se han generado 0 apuestas después de condicionar, cambie las condiciones"},
@@ -73,7 +74,7 @@ const TextoEsperado kTextos[] = {
      u"Debe importarlo de nuevo con la opción 'Desde fichero' si quiere que su Combinación parta "
      u"de dicho fichero."},
     {71, kEspanol, u"SOLO SE PUEDEN AÑADIR 30 VALORES"},
-    {88, kIngles, u"Nº TICKETS NOT FOUND IN THE SOURCE FILE: "},
+    {88, kIngles, u"BETS NOT FOUND IN THE SOURCE FILE: "},
 };
 
 TEST(Mensaje, TextosExactos)
@@ -95,12 +96,11 @@ TEST(Mensaje, LosDosMensajesDeDosLineasSeParten)
     }
 }
 
-// All 180 texts exist; the Spanish ones are all different, and the English column shares a text
-// only in its four known pairs. A row slipped or copied into the wrong number breaks this.
+// All 180 texts exist and the texts of each language are all different (each English text says
+// what its own Spanish one says). A row slipped or copied into the wrong number breaks this.
 TEST(Mensaje, CatalogoCompletoYSinTextosRepetidosPorError)
 {
-    QSet<QString> espanoles;
-    QMap<QString, QList<int>> numerosPorTextoIngles;
+    QSet<QString> espanoles, ingleses;
     for (int numero = 1; numero <= kNumeroMensajes; ++numero) {
         const QString es = Mensaje(numero, kEspanol);
         const QString en = Mensaje(numero, kIngles);
@@ -109,22 +109,14 @@ TEST(Mensaje, CatalogoCompletoYSinTextosRepetidosPorError)
         EXPECT_NE(es, QStringLiteral("ERROR 1")) << numero;
         EXPECT_NE(es, en) << numero;
         espanoles.insert(es);
-        numerosPorTextoIngles[en].append(numero);
+        ingleses.insert(en);
     }
     EXPECT_EQ(espanoles.size(), kNumeroMensajes);
-
-    QList<QList<int>> compartidos;
-    for (const QList<int>& numeros : numerosPorTextoIngles) {
-        if (numeros.size() > 1)
-            compartidos.append(numeros);
-    }
-    std::sort(compartidos.begin(), compartidos.end());
-    const QList<QList<int>> esperados = {{1, 30}, {2, 49}, {10, 58}, {11, 17}};
-    EXPECT_EQ(compartidos, esperados);
-    EXPECT_EQ(Mensaje(30, kIngles), QStringLiteral("ERROR OPENING FILE"));
-    EXPECT_EQ(Mensaje(58, kIngles), QStringLiteral("XML FILE NOT SAVED, CONTINUE ?"));
-    EXPECT_EQ(Mensaje(49, kIngles), QStringLiteral("ERROR: There are no tickets"));
-    EXPECT_EQ(Mensaje(17, kIngles), QStringLiteral("WARNING: MINIMUM 2 STARS"));
+    EXPECT_EQ(ingleses.size(), kNumeroMensajes);
+    EXPECT_EQ(Mensaje(30, kIngles), QStringLiteral("ERROR OPENING THE FILE"));
+    EXPECT_EQ(Mensaje(58, kIngles), QStringLiteral("THE CURRENT COMBINATION HAS NOT BEEN SAVED IN XML, CLEAR IT ANYWAY ?"));
+    EXPECT_EQ(Mensaje(49, kIngles), QStringLiteral("ERROR: THERE IS NO NEXT TICKET"));
+    EXPECT_EQ(Mensaje(17, kIngles), QStringLiteral("WARNING: SELECT EXACTLY 2 STARS"));
 }
 
 }  // namespace

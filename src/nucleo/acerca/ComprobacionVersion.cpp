@@ -60,7 +60,7 @@ namespace {
 QString NoComprobada(int idioma)
 {
     return idioma == 1 ? QStringLiteral("No ha sido posible comprobar la versión.")
-                       : QStringLiteral("Has not been possible to check the version.");
+                       : QStringLiteral("The version could not be checked.");
 }
 
 }  // namespace

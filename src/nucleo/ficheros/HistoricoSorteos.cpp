@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "nucleo/Mensaje.h"
+#include "nucleo/TextoMotivo.h"
 #include "nucleo/ficheros/GuardadoSeguro.h"
 #include "nucleo/ficheros/LectorLineas.h"
 
@@ -236,7 +237,7 @@ bool Vacia(const std::vector<QByteArray>& campos)
 
 QString TextoError(int idioma, const QString& descripcion)
 {
-    return Mensaje(30, idioma) + QStringLiteral(" (") + descripcion + QLatin1Char(')');
+    return ConMotivo(Mensaje(30, idioma), descripcion, idioma);
 }
 
 }  // namespace

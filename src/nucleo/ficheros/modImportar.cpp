@@ -10,6 +10,7 @@
 
 #include "motor/combinatoria.h"
 #include "nucleo/Mensaje.h"
+#include "nucleo/TextoMotivo.h"
 #include "nucleo/ficheros/LectorLineas.h"
 
 namespace {
@@ -166,7 +167,7 @@ private:
 
 QString Texto1(const QString& descripcion, int idioma)
 {
-    return Mensaje(1, idioma) + QStringLiteral(" (") + descripcion + QStringLiteral(")");
+    return ConMotivo(Mensaje(1, idioma), descripcion, idioma);
 }
 
 ResultadoImportacion FalloSistema(ResultadoImportacion r, const QString& descripcion, int idioma)
@@ -229,19 +230,19 @@ QString TextoMotivo(MotivoRechazo motivo, int idioma)
     switch (motivo) {
     case MotivoRechazo::NumeroFueraDeIntervalo:
         return es ? QStringLiteral(u"Apuestas con números fuera del intervalo 1-50 (Apuesta ")
-                  : QStringLiteral("Tickets with numbers not in 1-50 (Ticket ");
+                  : QStringLiteral("Bets with numbers outside 1-50 (Bet ");
     case MotivoRechazo::NumerosDesordenados:
         return es ? QStringLiteral(u"Apuestas con números no en orden ascendente (Apuesta ")
-                  : QStringLiteral("Tickets with numbers not in ascendent order (Ticket ");
+                  : QStringLiteral("Bets with numbers not in ascending order (Bet ");
     case MotivoRechazo::EstrellaFueraDeIntervalo:
         return es ? QStringLiteral(u"Apuestas con estrellas fuera del intervalo 1-12 (Apuesta ")
-                  : QStringLiteral("Tickets with stars not in 1-12 (Ticket ");
+                  : QStringLiteral("Bets with stars outside 1-12 (Bet ");
     case MotivoRechazo::MenosDeCincoNumeros:
         return es ? QStringLiteral(u"Apuesta con menos de 5 números (Apuesta ")
-                  : QStringLiteral("Ticket haven't 5 numbers (Ticket ");
+                  : QStringLiteral("Bet with fewer than 5 numbers (Bet ");
     case MotivoRechazo::MenosDeSieteNumeros:
         return es ? QStringLiteral(u"Apuesta con menos de 7 números (Apuesta ")
-                  : QStringLiteral("Ticket haven't 7 numbers (Ticket ");
+                  : QStringLiteral("Bet with fewer than 7 numbers (Bet ");
     case MotivoRechazo::Ninguno:
         break;
     }
@@ -435,8 +436,8 @@ QString TextoAvisoRepetidas(int32_t repetidas, int idioma)
         return QStringLiteral("AVISO: El sistema importado tiene apuestas repetidas y estas han sido eliminadas\r\n"
                               "TOTAL apuestas repetidas: ")
                + QString::number(repetidas);
-    return QStringLiteral("WARNING: Import system have repeated tickets and these have been eliminated\r\n"
-                          "TOTAL repeated tickets: ")
+    return QStringLiteral("WARNING: The imported system has repeated bets and they have been removed\r\n"
+                          "TOTAL repeated bets: ")
            + QString::number(repetidas);
 }
 
@@ -447,6 +448,6 @@ QString TextoPreguntaEstrellas(int estrellas, int idioma)
                               u"LAS ESTRELLAS SE GENERARAN SECUENCIALMENTE(La combinación importada tiene ")
                + QString::number(estrellas)
                + QStringLiteral(u" estrellas diferentes), ¿ DESEA CONTINUAR DE TODAS FORMAS ?");
-    return QStringLiteral("ONLY NUMBERS WILL BE COMBINATED.\r\nSTARS MODE SECUENTIAL (There are ")
-           + QString::number(estrellas) + QStringLiteral(" different stars), DO YOU CONTINUE ?");
+    return QStringLiteral("ONLY THE NUMBERS OF THE COMBINATION ARE USED WHEN IMPORTING, FILTERING OR REDUCING.\r\nTHE STARS WILL BE GIVEN IN SEQUENCE (the imported combination has ")
+           + QString::number(estrellas) + QStringLiteral(" different stars), CONTINUE ANYWAY ?");
 }

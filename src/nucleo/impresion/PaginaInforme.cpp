@@ -79,6 +79,12 @@ QString TextoNumeroPagina(int32_t pagina, int32_t paginas)
     return QStringLiteral("Página %1/%2").arg(pagina).arg(paginas);
 }
 
+QString TextoPaginas(int64_t paginas, int idioma)
+{
+    if (idioma == 1) return paginas == 1 ? QString::fromUtf16(u" página") : QString::fromUtf16(u" páginas");
+    return paginas == 1 ? QStringLiteral(" page") : QStringLiteral(" pages");
+}
+
 Dibujo ComponerPaginaInforme(const ContenidoInforme& c, int32_t pagina)
 {
     Dibujo d;

@@ -37,6 +37,9 @@ QString TextoCajaInforme(const MatrizBytes& apuestas, int32_t numApuestas, int32
 // "Página p/P".
 QString TextoNumeroPagina(int32_t pagina, int32_t paginas);
 
+// " página" / " páginas" (Spanish, idioma 1) or " page" / " pages" after a count of pages.
+QString TextoPaginas(int64_t paginas, int idioma);
+
 struct ContenidoInforme {
     const MatrizBytes* apuestas = nullptr;
     int32_t numApuestas = 0;

@@ -22,26 +22,26 @@ QStringList LineasInformeAlgebra(OperacionAlgebra operacion, bool descendente, i
     case OperacionAlgebra::Ordenar:
         return {T(idioma, u"Proceso de ORDENACION (", u"ORDER PROCESS (") + TextoTipoOrdenacion(descendente, idioma) +
                     T(idioma, u") terminado CORRECTAMENTE", u") completed successfully"),
-                T(idioma, u"Nº Apuestas Ordenadas : ", u"Tickets : ") + r};
+                T(idioma, u"Nº Apuestas Ordenadas : ", u"Bets : ") + r};
     case OperacionAlgebra::Sumar:
         return {T(idioma, u"Proceso de SUMA de Sistemas (directo) terminado CORRECTAMENTE",
-                  u"SUM PROCESS (DIRECT) completed successfully"),
-                T(idioma, u"Nº Apuestas Sistema Resultante : ", u"Tickets : ") + r};
+                  u"SUM (DIRECT) completed successfully"),
+                T(idioma, u"Nº Apuestas Sistema Resultante : ", u"Bets : ") + r};
     case OperacionAlgebra::SumarSinRepetidas:
         return {T(idioma, u"Proceso de SUMA de sistemas (quitar repetidas) terminado CORRECTAMENTE",
-                  u"SUM PROCESS (without duplicated tickets) completed successfully"),
-                T(idioma, u"Nº Apuestas Sistema Sumado : ", u"Tickets sum process : ") + suma,
-                T(idioma, u"Nº Apuestas repetidas : ", u"Duplicated Tickets : ") + CuentaInforme(n1 + n2 - resultado),
-                T(idioma, u"Nº Apuestas FINALES : ", u"Final Tickets : ") + r};
+                  u"SUM (without repeated bets) completed successfully"),
+                T(idioma, u"Nº Apuestas Sistema Sumado : ", u"Bets of the summed systems : ") + suma,
+                T(idioma, u"Nº Apuestas repetidas : ", u"Repeated bets : ") + CuentaInforme(n1 + n2 - resultado),
+                T(idioma, u"Nº Apuestas FINALES : ", u"Final bets : ") + r};
     case OperacionAlgebra::Interseccion:
         return {T(idioma, u"Proceso de INTERSECCION de sistemas (coger comunes) terminado CORRECTAMENTE",
-                  u"INTERSECTION PROCESS(common tickets) completed successfully"),
-                T(idioma, u"Nº Apuestas Sistema Sumado : ", u"Tickets sum process : ") + suma,
-                T(idioma, u"Nº Apuestas COMUNES : ", u"Common Tickets : ") + r};
+                  u"INTERSECTION (common bets) completed successfully"),
+                T(idioma, u"Nº Apuestas Sistema Sumado : ", u"Bets of the summed systems : ") + suma,
+                T(idioma, u"Nº Apuestas COMUNES : ", u"Common bets : ") + r};
     case OperacionAlgebra::Restar:
         return {T(idioma, u"Proceso de RESTA de sistemas (sistema 1 - sistema 2) terminado CORRECTAMENTE",
-                  u"SUSTRACT PROCESS(system 1-system 2) completed successfully"),
-                T(idioma, u"Nº Apuestas Sistema Resultante : ", u"Final Tickets : ") + r};
+                  u"SUBTRACTION (system 1 - system 2) completed successfully"),
+                T(idioma, u"Nº Apuestas Sistema Resultante : ", u"Final bets : ") + r};
     }
     return {};
 }

@@ -19,10 +19,10 @@ constexpr std::array<EtiquetaFiltro, 12> kEtiquetas = {{
     {u"5.PARES E IMPARES: ", u"5.ODD AND EVEN NUMBERS: "},
     {u"6.SEGUIDOS: ", u"6.CONSECUTIVE NUMBERS: "},
     {u"7.SUMAS: ", u"7.SUMS: "},
-    {u"8.TERMINACIONES: ", u"8.COMPLETIONS: "},
+    {u"8.TERMINACIONES: ", u"8.LAST DIGITS: "},
     {u"9.GRUPOS RELACIONADOS: ", u"9.RELATED GROUPS: "},
     {u"10.POSICIONES: ", u"10.POSITIONS: "},
-    {u"11.GRUPOS APUESTAS: ", u"11.GROUPS OF TICKETS: "},
+    {u"11.GRUPOS APUESTAS: ", u"11.GROUPS OF BETS: "},
     {u"12.VALORACIONES: ", u"12.PERCENTAGES: "},
 }};
 
@@ -41,12 +41,12 @@ QString GenerarResumenEliminadas(const DatosResumenEliminadas& d)
         std::accumulate(d.eliminadasPorFiltro.begin(), d.eliminadasPorFiltro.end(), int64_t{0});
     const QString fin = QStringLiteral("\r\n");
     QString t;
-    t += T(u"TOTAL Apuestas Iniciales: ", u"TOTAL Tickets: ") + Q(d.iniciales) + fin;
-    t += T(u"TOTAL Apuestas Eliminadas: ", u"TOTAL Eliminated Tickets: ") + Q(eliminadas) + fin;
-    t += T(u"TOTAL Apuestas Condicionadas: ", u"TOTAL Filtered Tickets: ") + Q(d.condicionadas) + fin;
-    t += T(u"TOTAL Apuestas en Reducción: ", u"TOTAL Covered Tickets: ") + Q(d.reducidas) + fin;
+    t += T(u"TOTAL Apuestas Iniciales: ", u"TOTAL Initial Bets: ") + Q(d.iniciales) + fin;
+    t += T(u"TOTAL Apuestas Eliminadas: ", u"TOTAL Removed Bets: ") + Q(eliminadas) + fin;
+    t += T(u"TOTAL Apuestas Condicionadas: ", u"TOTAL Conditioned Bets: ") + Q(d.condicionadas) + fin;
+    t += T(u"TOTAL Apuestas en Reducción: ", u"TOTAL Bets in the Reduction: ") + Q(d.reducidas) + fin;
     t += fin;
-    t += T(u"Eliminadas por cada Filtro Activo:", u"Eliminated:") + fin;
+    t += T(u"Eliminadas por cada Filtro Activo:", u"Removed:") + fin;
     for (std::size_t k = 0; k < kEtiquetas.size(); ++k)
         if (d.activos[k]) t += T(kEtiquetas[k].es, kEtiquetas[k].en) + Q(d.eliminadasPorFiltro[k]) + fin;
     return t;

@@ -21,9 +21,9 @@ QString TextoResumenPremios(int64_t apuestas, double precioApuesta, const Contad
 {
     const bool es = idioma == 1;
     QStringList lineas;
-    lineas << (es ? QStringLiteral("Boletos : ") : QStringLiteral("Tickets/5 : ")) + QString::number(NumeroBoletos(apuestas));
-    lineas << (es ? QStringLiteral("Apuestas : ") : QStringLiteral("Tickets : ")) + QString::number(apuestas);
-    lineas << (es ? QStringLiteral("Importe : ") : QStringLiteral("Prize : ")) +
+    lineas << (es ? QStringLiteral("Boletos : ") : QStringLiteral("Tickets : ")) + QString::number(NumeroBoletos(apuestas));
+    lineas << (es ? QStringLiteral("Apuestas : ") : QStringLiteral("Bets : ")) + QString::number(apuestas);
+    lineas << (es ? QStringLiteral("Importe : ") : QStringLiteral("Cost : ")) +
                   ImporteResumen(static_cast<double>(apuestas) * precioApuesta, locale);
     for (int i = 0; i < kNumCategoriasPremio; ++i) {
         const int64_t n = categorias[static_cast<std::size_t>(i)];

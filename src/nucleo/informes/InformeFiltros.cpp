@@ -108,7 +108,7 @@ void SeccionGrupos(Texto& t, const ConfiguracionFiltros& c)
         if (!AlgunoMarcado(c.GruposAciertos[g])) continue;
         t.Linea(t.T(u"Grupo ", u"Group ") + QString::number(g));
         t.Linea(t.T(u"Números en el grupo: ", u"Numbers in the group: ") + ListaMarcados(c.GruposNumeros[g], 1));
-        t.Linea(t.T(u"Aciertos en el grupo: ", u"Success in the group: ") + ListaMarcados(c.GruposAciertos[g]));
+        t.Linea(t.T(u"Aciertos en el grupo: ", u"Hits in the group: ") + ListaMarcados(c.GruposAciertos[g]));
         t.Linea();
     }
 }
@@ -142,12 +142,12 @@ void SeccionSumas(Texto& t, const ConfiguracionFiltros& c)
 
 void SeccionTerminaciones(Texto& t, const ConfiguracionFiltros& c)
 {
-    t.Linea(t.T(u"Filtro TERMINACIONES:", u"Filter COMPLETIONS:"));
+    t.Linea(t.T(u"Filtro TERMINACIONES:", u"Filter LAST DIGITS:"));
     for (int d = 0; d <= 9; ++d)
-        t.Linea(t.T(u"Terminados en ", u"Completions to ") + QString::number(d) + QStringLiteral(": ") +
+        t.Linea(t.T(u"Terminados en ", u"Ending in ") + QString::number(d) + QStringLiteral(": ") +
                 ListaMarcados(c.TerminadosEn[d]));
     t.Linea(t.T(u"Figuras jugadas: ", u"Figures: ") + ListaFiguras(c.FigurasTerminaciones));
-    t.Linea(t.T(u"Suma de Terminaciones: ", u"Sum of Completions: ") +
+    t.Linea(t.T(u"Suma de Terminaciones: ", u"Sum of last digits: ") +
             Intervalo(c.SumaTerminacionesMinimo, c.SumaTerminacionesMaximo));
     t.Linea();
 }
@@ -170,7 +170,7 @@ void SeccionGruposRelacionados(Texto& t, const ConfiguracionFiltros& c)
         }
         for (int cond = 1; cond <= 4; ++cond)
             if (AlgunoMarcado(c.CondicionesAciertos[base + cond]))
-                t.Linea(t.T(u"Aciertos en algún Subgrupo: ", u"Success in anyone of the Subgroups: ") +
+                t.Linea(t.T(u"Aciertos en algún Subgrupo: ", u"Hits in any of the subgroups: ") +
                         ListaMarcados(c.CondicionesAciertos[base + cond]));
     }
     t.Linea();
@@ -190,24 +190,24 @@ void SeccionPosiciones(Texto& t, const ConfiguracionFiltros& c)
 
 void SeccionGruposApuestas(Texto& t, const ConfiguracionFiltros& c)
 {
-    t.Linea(t.T(u"Filtro GRUPOS DE APUESTAS:", u"Filter GROUPS OF TICKETS:"));
+    t.Linea(t.T(u"Filtro GRUPOS DE APUESTAS:", u"Filter GROUPS OF BETS:"));
     for (int g = 1; g <= kNumGruposApuestas; ++g) {
         const QString nombre = QString::fromStdString(c.nombreFicheroGRUPOSdeAPUESTAS[g]).trimmed();
         if (nombre.isEmpty()) continue;
         t.Linea();
         t.Linea(t.T(u"GRUPO ", u"GROUP ") + QString::number(g));
         t.Linea(t.T(u"Fichero cargado : ", u"File            : ") + nombre);
-        t.Linea(t.T(u"Nº de Apuestas  : ", u"Tickets         : ") +
+        t.Linea(t.T(u"Nº de Apuestas  : ", u"Bets            : ") +
                 QString::number(c.numeroApuestasTotalesGRUPOSdeAPUESTAS[g]));
-        t.Linea(t.T(u"Aciertos Mínimo : ", u"Minimun success : ") + QString::number(c.aciertosMinimoGRUPOSdeAPUESTAS[g]));
-        t.Linea(t.T(u"Aciertos Máximo : ", u"Maximun success : ") + QString::number(c.aciertosMaximoGRUPOSdeAPUESTAS[g]));
+        t.Linea(t.T(u"Aciertos Mínimo : ", u"Minimum hits    : ") + QString::number(c.aciertosMinimoGRUPOSdeAPUESTAS[g]));
+        t.Linea(t.T(u"Aciertos Máximo : ", u"Maximum hits    : ") + QString::number(c.aciertosMaximoGRUPOSdeAPUESTAS[g]));
     }
     t.Linea();
 }
 
 void SeccionValoraciones(Texto& t, const ConfiguracionFiltros& c)
 {
-    t.Linea(t.T(u"Filtro VALORACIONES:", u"Filter PERCENTAGES"));
+    t.Linea(t.T(u"Filtro VALORACIONES:", u"Filter PERCENTAGES:"));
     for (int g = 1; g <= kNumGruposValoracion; ++g) {
         bool activo = false;
         for (int j = 1; j <= kNumIntervalosValoracion; ++j)
@@ -236,9 +236,9 @@ QString GenerarInformeFiltros(const DatosInformeFiltros& d, const ConfiguracionF
 
     const int64_t apuestas = (d.numApuestasFichero < 1 && d.reducidas < 1) ? d.condicionadas : d.reducidas;
     const int64_t total = d.multiplicador * apuestas;
-    t.Linea(t.T(u"Nº de Apuestas     : ", u"Tickets            : ") + CuentaInforme(apuestas) + QStringLiteral(" x ") +
+    t.Linea(t.T(u"Nº de Apuestas     : ", u"Bets               : ") + CuentaInforme(apuestas) + QStringLiteral(" x ") +
             CuentaInforme(d.multiplicador) + QStringLiteral(" = ") + CuentaInforme(total));
-    t.Linea(t.T(u"Importe            : ", u"Prize              : ") +
+    t.Linea(t.T(u"Importe            : ", u"Cost               : ") +
             ImporteInforme(static_cast<double>(total) * d.precioApuesta) + QStringLiteral(" Euros"));
     t.Linea();
 

@@ -126,7 +126,7 @@ QString GenerarInformeGarantias(const DatosInformeGarantias& d)
     const int idioma = d.idioma;
     const TextosGarantias t = MostrarGarantias(d.estadistica, d.sorteos, d.k, d.posicion, idioma);
     static const char16_t* const kSistemasEs[] = {u"SISTEMA TOTAL", u"SISTEMA IMPORTADO", u"SISTEMA CONDICIONADO"};
-    static const char16_t* const kSistemasEn[] = {u"TOTAL SYSTEM", u"IMPORT SYSTEM", u"FILTER SYSTEM"};
+    static const char16_t* const kSistemasEn[] = {u"FULL SYSTEM", u"IMPORTED SYSTEM", u"CONDITIONED SYSTEM"};
     const int s = std::clamp(d.sistema, 0, 2);
 
     QStringList l;
@@ -136,7 +136,7 @@ QString GenerarInformeGarantias(const DatosInformeGarantias& d)
     l << T(idioma, u"Sistema : ", u"System : ") + QString::fromUtf16(idioma == 1 ? kSistemasEs[s] : kSistemasEn[s]);
     l << T(idioma, u"Números por sorteo : ", u"Numbers per draw : ") + QString::number(d.k);
     l << T(idioma, u"Sorteos del sistema : ", u"Draws of the system : ") + CuentaInforme(d.sorteos);
-    l << T(idioma, u"Apuestas actuales : ", u"Current tickets : ") + CuentaInforme(d.apuestas);
+    l << T(idioma, u"Apuestas actuales : ", u"Current bets : ") + CuentaInforme(d.apuestas);
     l << QString();
 
     // Columns: class, draws, cumulative percentage, then hits 5 down to 0.
@@ -161,7 +161,13 @@ QString GenerarInformeGarantias(const DatosInformeGarantias& d)
     l << QString();
     l << T(idioma, u"Mejor: los aciertos más altos que alguna apuesta consigue en el sorteo. Porcentaje: sorteos "
                    u"con ese mejor o más. Celdas: menor-mayor número de apuestas con esos aciertos.",
-           u"Best: the highest hits some ticket gets in the draw. Percentage: draws with that best or more. "
-           u"Cells: lowest-highest number of tickets with those hits.");
+           u"Best: the highest hits some bet gets in the draw. Percentage: draws with that best or more. "
+           u"Cells: lowest-highest number of bets with those hits.");
     return l.join(kFinLinea);
+}
+
+QString TextoGarantiasDetenidas(int idioma)
+{
+    return QString::fromUtf16(idioma == 1 ? u"Proceso de cálculo de porcentajes/garantías detenido"
+                                          : u"Calculation of guarantees and percentages stopped");
 }

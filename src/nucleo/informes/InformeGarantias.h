@@ -71,3 +71,6 @@ struct DatosInformeGarantias {
     EstadisticaGarantias estadistica;
 };
 QString GenerarInformeGarantias(const DatosInformeGarantias& datos);
+
+// What the summary says when the calculation was stopped before its end.
+QString TextoGarantiasDetenidas(int idioma);

@@ -18,7 +18,7 @@ void AnadirDosCifras(QString& texto, uint8_t valor)
 
 QString CabeceraListado(std::size_t cuenta, double precioApuesta, int idioma, const QLocale& locale)
 {
-    return T(idioma, u"Apuestas: ", u"Tickets: ") + CuentaInforme(static_cast<int64_t>(cuenta), locale) +
+    return T(idioma, u"Apuestas: ", u"Bets: ") + CuentaInforme(static_cast<int64_t>(cuenta), locale) +
            T(idioma, u"   Precio: ", u"   Price: ") + ImporteInforme(static_cast<double>(cuenta) * precioApuesta, locale) +
            QStringLiteral(" Euros");
 }
@@ -57,7 +57,7 @@ QString Listado(const MatrizBytes& apuestas, std::size_t mostradas, std::size_t 
         texto += u'\n';
     }
     if (mostradas < total)
-        texto += T(idioma, u"... (%1 apuestas más en el fichero)\n", u"... (%1 more tickets in the file)\n")
+        texto += T(idioma, u"... (%1 apuestas más en el fichero)\n", u"... (%1 more bets in the file)\n")
                      .arg(CuentaInforme(static_cast<int64_t>(total - mostradas), locale));
     return texto;
 }

@@ -16,12 +16,12 @@ QString TextoFalloDestino(const FalloDestino& fallo, const MatrizBytes& origen, 
     QString texto;
     if (fallo.motivo == MotivoFalloDestino::NumerosIguales)
         texto = es ? QStringLiteral(u"ERROR: Dos números de la apuesta %1 del sistema ORIGEN pasan al mismo número DESTINO")
-                   : QStringLiteral("ERROR: Two numbers of ticket %1 of the SOURCE system go to the same TARGET number");
+                   : QStringLiteral("ERROR: Two numbers of bet %1 of the SOURCE system go to the same TARGET number");
     else if (origen.Ancho() >= 7 && a[5] == a[6])
         texto = es ? QStringLiteral(u"ERROR: La apuesta %1 del sistema ORIGEN tiene dos veces la misma estrella")
-                   : QStringLiteral("ERROR: Ticket %1 of the SOURCE system holds the same star twice");
+                   : QStringLiteral("ERROR: Bet %1 of the SOURCE system holds the same star twice");
     else
         texto = es ? QStringLiteral(u"ERROR: Las dos estrellas de la apuesta %1 del sistema ORIGEN pasan a la misma estrella DESTINO")
-                   : QStringLiteral("ERROR: The two stars of ticket %1 of the SOURCE system go to the same TARGET star");
+                   : QStringLiteral("ERROR: The two stars of bet %1 of the SOURCE system go to the same TARGET star");
     return texto.arg(numero) + QStringLiteral(" (") + valores.join(u' ') + QLatin1Char(')');
 }

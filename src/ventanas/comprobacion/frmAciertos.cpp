@@ -24,7 +24,7 @@ frmAciertos::frmAciertos(AciertosSeleccionados& aciertos, int minimoAcierto, int
 {
     if (aciertos_.size() < lblAciertos_.size()) aciertos_.resize(lblAciertos_.size(), 0);
     setObjectName(QStringLiteral("frmAciertos"));
-    setWindowTitle(Texto(idioma, u"ACIERTOS", u"SUCCESSES"));
+    setWindowTitle(Texto(idioma, u"ACIERTOS", u"HITS"));
     QuitarMenuCerrar(this);
 
     auto* fila = new QHBoxLayout;
@@ -41,7 +41,7 @@ frmAciertos::frmAciertos(AciertosSeleccionados& aciertos, int minimoAcierto, int
     imgTodos->setToolTip(Texto(idioma, u"Selecciona todos los aciertos", u"Select all"));
     auto* imgNinguno = new ImagenBoton(IconoPintado(Icono::Borrar), 22, this);
     imgNinguno->setObjectName(QStringLiteral("imgNinguno"));
-    imgNinguno->setToolTip(Texto(idioma, u"Inicializa todos los aciertos", u"Ini all"));
+    imgNinguno->setToolTip(Texto(idioma, u"Inicializa todos los aciertos", u"Clear all"));
     auto* cmdVolver = new QPushButton(Texto(idioma, u"&Volver", u"&Back"), this);
     cmdVolver->setObjectName(QStringLiteral("cmdVolver"));
     cmdVolver->setAutoDefault(false);

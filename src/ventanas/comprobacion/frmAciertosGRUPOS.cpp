@@ -28,7 +28,7 @@ frmAciertosGRUPOS::frmAciertosGRUPOS(AciertosSeleccionados& aciertos, int minimo
 {
     if (aciertos_.size() < lblAciertos_.size()) aciertos_.resize(lblAciertos_.size(), 0);
     setObjectName(QStringLiteral("frmAciertosGRUPOS"));
-    setWindowTitle(Texto(idioma, u"ACIERTOS", u"SUCCESSES"));
+    setWindowTitle(Texto(idioma, u"ACIERTOS", u"HITS"));
     QuitarMenuCerrar(this);
 
     auto* lblTitulo = new QLabel(titulo, this);

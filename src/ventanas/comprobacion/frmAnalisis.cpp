@@ -195,13 +195,13 @@ void frmAnalisis::PonerTextos()
     texto("lblTitEstrellas", T(u"Estrellas", u"Stars"));
     texto("cmdVerParejas", T(u"Parejas", u"Pairs"));
     findChild<QWidget*>(QStringLiteral("cmdVerParejas"))
-        ->setToolTip(T(u"Ver análisis de parejas de estrellas", u"View analysis pairs of stars"));
+        ->setToolTip(T(u"Ver análisis de parejas de estrellas", u"View the analysis of star pairs"));
     texto("cmdCerrar", T(u"&Cerrar", u"&Close"));
     texto("lblPareja", T(u"Pareja", u"Pair"));
     texto("lblVeces", T(u"Veces", u"Times"));
     texto("lblEstrellas", T(u"Estrellas", u"Stars"));
     findChild<QWidget*>(QStringLiteral("cmdVerAnalisis"))
-        ->setToolTip(T(u"Muestra en el Bloc de Notas el análisis", u"View analysis on Notepad"));
+        ->setToolTip(T(u"Muestra en el Bloc de Notas el análisis", u"Shows the analysis in the text viewer"));
 }
 
 void frmAnalisis::showEvent(QShowEvent* evento)

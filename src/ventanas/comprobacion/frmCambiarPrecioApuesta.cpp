@@ -28,10 +28,10 @@ frmCambiarPrecioApuesta::frmCambiarPrecioApuesta(int idioma, double precioApuest
     : QDialog(padre), precio_(precioApuesta)
 {
     setObjectName(QStringLiteral("frmCambiarPrecioApuesta"));
-    setWindowTitle(Texto(idioma, u"Cambiar Precio", u"Change Prize"));
+    setWindowTitle(Texto(idioma, u"Cambiar Precio", u"Change Price"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
-    auto* lblTitPrecio = new QLabel(Texto(idioma, u"Precio", u"Prize"), this);
+    auto* lblTitPrecio = new QLabel(Texto(idioma, u"Precio", u"Price"), this);
     lblTitPrecio->setObjectName(QStringLiteral("lblTitPrecio"));
 
     auto* cmdMenos = new QPushButton(QStringLiteral("-"), this);

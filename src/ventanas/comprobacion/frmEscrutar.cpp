@@ -18,6 +18,7 @@
 #include "motor/EstadoTrabajo.h"
 #include "motor/comprobacion/sorteoAlAzar.h"
 #include "nucleo/Mensaje.h"
+#include "nucleo/TextoMotivo.h"
 #include "nucleo/ficheros/HistoricoSorteos.h"
 #include "nucleo/ficheros/RutasFichero.h"
 #include "nucleo/ficheros/modImportar.h"
@@ -490,13 +491,13 @@ void frmEscrutar::AlTerminarTrabajo(const QString& error)
         if (!error.isEmpty() && lectura_) {
             lectura_->apuestas = 0;
             lectura_->mensaje = 1;
-            lectura_->texto = Mensaje(1, estado_.Idioma) + QStringLiteral(" (") + error + u')';
+            lectura_->texto = ConMotivo(Mensaje(1, estado_.Idioma), error, estado_.Idioma);
         }
         ImportacionLeida();
         return;
     }
     if (etapa == Etapa::Escrutando) {
-        if (!error.isEmpty()) CajaMensaje::Error(this, QStringLiteral("ERROR: ") + error);
+        if (!error.isEmpty()) CajaMensaje::Error(this, QStringLiteral("ERROR: ") + MotivoEnIdioma(error, estado_.Idioma));
         else resultado_ = std::move(*enCurso_);
         enCurso_.reset();
         EscrutinioHecho();
@@ -549,7 +550,7 @@ void frmEscrutar::MostrarBoleto(int t)
         lblNuApuesta_[i]->setText(numero);
         lblNuApuesta_[i]->setToolTip(numero);
     }
-    lblNumeroBoleto_->setText(QString::fromUtf16(estado_.Idioma == 1 ? u"Boleto : " : u"Tickets/5 : ") +
+    lblNumeroBoleto_->setText(QString::fromUtf16(estado_.Idioma == 1 ? u"Boleto : " : u"Ticket : ") +
                               QString::number(t));
     const Sorteo& s = estado_.CombinacionGanadora;
     for (int i = 0; i < filas; ++i) {

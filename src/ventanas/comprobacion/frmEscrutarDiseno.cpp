@@ -294,31 +294,31 @@ void frmEscrutar::PonerTextos()
     };
     setWindowTitle(T(u"ESCRUTADOR", u"CHECKER"));
     pon("cmdVolver", T(u"&Volver", u"&Back"));
-    pon("cmdEscrutar", T(u"&Escrutar", u"&Check"), T(u"Escruta la combinación", u"Check tickets"));
-    pon("cmdImprimir", T(u"&Imprimir", u"Pr&int"), T(u"Imprime la combinación", u"Print tickets"));
+    pon("cmdEscrutar", T(u"&Escrutar", u"&Check"), T(u"Escruta la combinación", u"Checks the combination"));
+    pon("cmdImprimir", T(u"&Imprimir", u"Pr&int"), T(u"Imprime la combinación", u"Prints the combination"));
     pon("cmdImprimirPDF", QStringLiteral("&PDF"),
-        T(u"Imprime un informe de apuestas detallado", u"Print summary of tickets"));
+        T(u"Imprime un informe de apuestas detallado", u"Prints a detailed bet report"));
     pon("cmdSorteoHistorico", T(u"&Histórico ...", u"&History ..."),
         T(u"Toma como sorteo uno del histórico de sorteos", u"Take a past draw from the draw history"));
     pon("cmdAlazar", T(u"&Al azar", u"&Random"),
-        T(u"Genera automáticamente una combinación ganadora", u"Generate random winning numbers and lucky stars"));
+        T(u"Genera automáticamente una combinación ganadora", u"Draws random winning numbers and stars"));
     pon("lblTitNumerosGanadores", T(u"Números Ganadores", u"Winning Numbers"));
-    pon("lblTitEstrellasGanadoras", T(u"Estrellas Ganadoras", u"Lucky Stars"));
-    pon("lblTitResumenPremios", T(u"Resumen de Premios", u"Summary of Prizes"));
+    pon("lblTitEstrellasGanadoras", T(u"Estrellas Ganadoras", u"Winning Stars"));
+    pon("lblTitResumenPremios", T(u"Resumen de Premios", u"Prize Summary"));
     pon("lblTitNumeros", T(u"Números", u"Numbers"));
     pon("lblTitEstrellas", T(u"Estrellas", u"Stars"));
     pon("lblTitPremios", T(u"Premios", u"Prizes"));
     pon("cmdUltimo", QStringLiteral(">>"), T(u"Boleto último", u"Last ticket"));
     pon("cmdPrimero", QStringLiteral("<<"), T(u"Boleto primero", u"First ticket"));
-    pon("cmdRetroceder", QStringLiteral("<"), T(u"Retroceder boleto", u"Previous 5 ticket"));
-    pon("cmdAvanzar", QStringLiteral(">"), T(u"Avanzar boleto", u"Next 5 ticket"));
-    pon("lblIrNumeroBoleto", T(u"Ir Nº Boleto :", u"Go Ticket :"));
-    pon("imgININumeros", {}, T(u"Inicializa todos los números", u"Ini all numbers"));
+    pon("cmdRetroceder", QStringLiteral("<"), T(u"Retroceder boleto", u"Previous ticket"));
+    pon("cmdAvanzar", QStringLiteral(">"), T(u"Avanzar boleto", u"Next ticket"));
+    pon("lblIrNumeroBoleto", T(u"Ir Nº Boleto :", u"Go to Ticket No. :"));
+    pon("imgININumeros", {}, T(u"Inicializa todos los números", u"Clears all numbers"));
     pon("cmdDesdeFichero", QStringLiteral("Ascii"), T(u"Abrir una combinación en ASCII", u"Open ASCII File"));
     pon("lblTitCombinacionActual", T(u"Combinación actual : ", u"Current Combination : "));
     pon("lblTitCombinacionNueva", T(u"Combinación nueva : ", u"New Combination : "));
     pon("cmdVerBoletosPremiados", {},
-        T(u"Ver informe de número de apuestas premiadas en el Bloc de Notas", u"View summary of Prizes on notepad"));
+        T(u"Ver informe de número de apuestas premiadas en el Bloc de Notas", u"View the report of winning bets in the text viewer"));
     lblEscrutando_->setText(T(u"Escrutando ...", u"Checking ..."));
-    lblNumeroBoleto_->setText(T(u"Boleto : ", u"Tickets/5 : ") + QString::number(BoletoActual_));
+    lblNumeroBoleto_->setText(T(u"Boleto : ", u"Ticket : ") + QString::number(BoletoActual_));
 }

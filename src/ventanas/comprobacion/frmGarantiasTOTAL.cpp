@@ -17,6 +17,7 @@
 
 #include "motor/combinatoria.h"
 #include "nucleo/Mensaje.h"
+#include "nucleo/TextoMotivo.h"
 #include "nucleo/ficheros/RutasFichero.h"
 #include "nucleo/informes/FicheroInforme.h"
 #include "nucleo/informes/FormatoInforme.h"
@@ -254,30 +255,30 @@ void frmGarantiasTOTAL::PonerTextos()
 {
     const int i = datos_.idioma;
     setWindowTitle(T(i, u"Cálculo de Garantías y de Porcentajes sólo sobre Números",
-                     u"Calculation of Guarantees and Percentages only Numbers"));
+                     u"Guarantees and Percentages (numbers only)"));
     cmdVolver_->setText(T(i, u"&Volver", u"&Back"));
     cmdCalcularGarantias_->setText(T(i, u"&Calcular", u"&Calculate"));
-    lblApuestas_->setText(T(i, u"Apuestas", u"Tickets"));
+    lblApuestas_->setText(T(i, u"Apuestas", u"Bets"));
     lblPorcentajes_->setText(T(i, u"Porcentajes", u"Percentages"));
     lbltituloProgress_->setText(T(i, u"Calculando garantías y porcentajes ...", u"Calculating guarantees and percentages ..."));
     lblDe_->setText(T(i, u"    de 5          de 4           de 3          de 2          de 1          de 0",
                       u"    of 5           of 4            of 3           of 2           of 1           of 0"));
     AlinearCabecera();
     txtResumen_->setToolTip(T(i, u"Información para copiar y pegar en otro lugar", u"Copy/paste this information"));
-    cmdVerInformeTabulado_->setToolTip(T(i, u"Ver informe de garantías en el Bloc de Notas", u"View summary of guarantees on notepad"));
-    cmdGuardar_->setToolTip(T(i, u"Guardar en modo ASCII(texto) las apuestas", u"Save tickets ASCII mode"));
+    cmdVerInformeTabulado_->setToolTip(T(i, u"Ver informe de garantías en el Bloc de Notas", u"View the guarantees report in the text viewer"));
+    cmdGuardar_->setToolTip(T(i, u"Guardar en modo ASCII(texto) las apuestas", u"Save the bets in ASCII mode"));
     cmdStop_->setToolTip(T(i, u"Detener el proceso", u"Stop"));
 
     cboTipoGarantias_->setItemText(0, T(i, u"Todas", u"All"));
     for (int k = 1; k <= 5; ++k)
-        cboTipoGarantias_->setItemText(k, T(i, u"si %1 Aciertos", u"if %1 Successes").arg(k));
+        cboTipoGarantias_->setItemText(k, T(i, u"si %1 Aciertos", u"if %1 Hits").arg(k));
     cboTipoGarantias_->setCurrentIndex(5);
     CambiarK(5);
 
-    const QString titulos[3] = {T(i, u"Garantías sobre el SISTEMA TOTAL", u"Guarantees over TOTAL SYSTEM"),
-                                T(i, u"Garantías sobre el SISTEMA IMPORTADO", u"Guarantees over IMPORT SYSTEM"),
-                                T(i, u"Garantías sobre el SISTEMA CONDICIONADO", u"Guarantees over FILTER SYSTEM")};
-    const QString apuestas = T(i, u" Apuestas", u" Tickets");
+    const QString titulos[3] = {T(i, u"Garantías sobre el SISTEMA TOTAL", u"Guarantees over the FULL SYSTEM"),
+                                T(i, u"Garantías sobre el SISTEMA IMPORTADO", u"Guarantees over the IMPORTED SYSTEM"),
+                                T(i, u"Garantías sobre el SISTEMA CONDICIONADO", u"Guarantees over the CONDITIONED SYSTEM")};
+    const QString apuestas = T(i, u" Apuestas", u" Bets");
     for (int s = 0; s < 3; ++s) {
         if (s == SistemaImportado && !datos_.desdeFichero) {
             lbltitulo_[s]->setText(titulos[s]);
@@ -291,7 +292,7 @@ void frmGarantiasTOTAL::PonerTextos()
     }
     optTipoGarantias_[SistemaImportado]->setEnabled(datos_.desdeFichero);
     lbltitulo_[SistemaImportado]->setEnabled(datos_.desdeFichero);
-    lblTituloApuestas_->setText(T(i, u"Apuestas actuales : ", u"Current tickets : ") +
+    lblTituloApuestas_->setText(T(i, u"Apuestas actuales : ", u"Current bets : ") +
                                 CuentaInforme(static_cast<int64_t>(datos_.numApuestas)));
 }
 
@@ -422,7 +423,7 @@ void frmGarantiasTOTAL::AlTerminar(const QString& error)
         MostrarGarantias();
     } else {
         std::vector<uint8_t>().swap(clasesTrabajo_);
-        if (!error.isEmpty()) CajaMensaje::Error(this, QStringLiteral("ERROR: ") + error);
+        if (!error.isEmpty()) CajaMensaje::Error(this, QStringLiteral("ERROR: ") + MotivoEnIdioma(error, datos_.idioma));
     }
     emit calculoTerminado();
 }
@@ -431,8 +432,7 @@ void frmGarantiasTOTAL::Detener()
 {
     trabajo_->Detener();
     if (txtResumen_->toPlainText().isEmpty())
-        txtResumen_->setPlainText(T(datos_.idioma, u"Proceso de cálculo de porcentajes/garantías detenido",
-                                    u"Process of calculation of guarantees and percentages stopped"));
+        txtResumen_->setPlainText(TextoGarantiasDetenidas(datos_.idioma));
 }
 
 void frmGarantiasTOTAL::MostrarGarantias()
@@ -484,7 +484,7 @@ void frmGarantiasTOTAL::VerInformeTabulado()
     const QString texto = GenerarInformeGarantias(d);
     QString error;
     if (!EscribirInforme(QString::fromLatin1(kNombreInformeGarantias), texto, &error)) {
-        CajaMensaje::Error(this, Mensaje(8, i) + QStringLiteral(" (") + error + QLatin1Char(')'));
+        CajaMensaje::Error(this, ConMotivo(Mensaje(8, i), error, i));
         return;
     }
     auto* visor = new frmVisorInforme(RutaInforme(QString::fromLatin1(kNombreInformeGarantias)), texto, i, this);
@@ -514,7 +514,7 @@ void frmGarantiasTOTAL::Guardar()
                                    u"WARNING: No draw has that guarantee; nothing was saved."));
         return;
     }
-    PrepararDialogo(this, FiltroApuestas(i), T(i, u"Guardar las apuestas en Modo ASCII", u"Save tickets ASCII mode"), {},
+    PrepararDialogo(this, FiltroApuestas(i), T(i, u"Guardar las apuestas en Modo ASCII", u"Save the bets in ASCII mode"), {},
                     TipoFichero::Apuestas);
     const QString ruta = PedirFicheroGuardar(i, QStringLiteral(".txt"));
     if (ruta.isEmpty()) return;
@@ -522,7 +522,7 @@ void frmGarantiasTOTAL::Guardar()
     QString error;
     if (!GuardarSorteosDeClase(ruta, TablaSorteos(sistemaCalculado_, kCalculado_), clases_, clase, posiciones,
                                frmOpcionesGuardar::FormatoNumerosASCII, frmOpcionesGuardar::SeparadorEstrellasASCII, &error))
-        CajaMensaje::Error(this, Mensaje(7, i) + QStringLiteral(" (") + error + QLatin1Char(')'));
+        CajaMensaje::Error(this, ConMotivo(Mensaje(7, i), error, i));
     else
         AvisarGuardado(this, i, ruta);
 }

@@ -32,10 +32,10 @@ frmOpcionesGuardarGarantias::frmOpcionesGuardarGarantias(int idioma, const QVect
     QLabel* lblFormato = etiqueta("lblTitFormatoNumero", es ? QStringLiteral("Formato :") : QStringLiteral("Format :"));
     cboFormatoNumero_ = lista("cboFormatoNumero");
     for (int f = 0; f < kNumFormatosNumeros; ++f) cboFormatoNumero_->addItem(TextoFormatoNumeros(f), f);
-    QLabel* lblEstrellas = etiqueta("lblEtqEstrellas", es ? QStringLiteral(u"Separación Estrellas :") : QStringLiteral("Stars Delimiter :"));
+    QLabel* lblEstrellas = etiqueta("lblEtqEstrellas", es ? QStringLiteral(u"Separación Estrellas :") : QStringLiteral("Star separator :"));
     cboSeparacionEstrellas_ = lista("cboSeparacionEstrellas");
     for (int s = 0; s < kNumSeparadoresEstrellas; ++s) cboSeparacionEstrellas_->addItem(TextoSeparadorEstrellas(s), s);
-    QLabel* lblGarantia = etiqueta("lblTipoGarantia", es ? QStringLiteral("Guardar apuestas :") : QStringLiteral("Save Tickets :"));
+    QLabel* lblGarantia = etiqueta("lblTipoGarantia", es ? QStringLiteral("Guardar apuestas :") : QStringLiteral("Save bets :"));
     cboTipoGarantia_ = lista("cboTipoGarantia");
     for (const Entrada& e : entradas) cboTipoGarantia_->addItem(e.texto, static_cast<int>(e.codigo));
     cboTipoGarantia_->setCurrentIndex(entradas.isEmpty() ? -1 : 0);

@@ -1,8 +1,6 @@
 #include "ventanas/comun/frmVisorInforme.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
@@ -11,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "nucleo/Mensaje.h"
+#include "nucleo/TextoMotivo.h"
 #include "nucleo/informes/FicheroInforme.h"
 #include "ventanas/comun/AbrirSistema.h"
 #include "ventanas/comun/CajaMensaje.h"
@@ -23,7 +22,7 @@ frmVisorInforme::frmVisorInforme(const QString& ruta, const QString& texto, int 
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
-    setWindowTitle(QFileInfo(ruta).fileName());
+    setWindowTitle(TituloInforme(ruta, idioma));
 
     auto* txtInforme = new QPlainTextEdit(this);
     txtInforme->setObjectName(QStringLiteral("txtInforme"));
@@ -61,13 +60,13 @@ frmVisorInforme* EscribirYMostrarInforme(QWidget* padre, int idioma, const QStri
 {
     QString error;
     if (!EscribirInforme(nombre, texto, &error)) {
-        CajaMensaje::Error(padre, Mensaje(8, idioma) + QStringLiteral(" (") + error + u')');
+        CajaMensaje::Error(padre, ConMotivo(Mensaje(8, idioma), error, idioma));
         return nullptr;
     }
     // The viewer shows the file as it now stands on disk.
     QFile fichero(RutaInforme(nombre));
     if (!fichero.open(QIODevice::ReadOnly)) {
-        CajaMensaje::Error(padre, Mensaje(8, idioma) + QStringLiteral(" (") + fichero.errorString() + u')');
+        CajaMensaje::Error(padre, ConMotivo(Mensaje(8, idioma), fichero.errorString(), idioma));
         return nullptr;
     }
     auto* visor = new frmVisorInforme(fichero.fileName(), QString::fromUtf8(fichero.readAll()), idioma, padre);

@@ -26,7 +26,7 @@ frmOpcionesGuardar::frmOpcionesGuardar(int idioma, QWidget* padre) : QDialog(pad
     cboFormatoNumero_->setObjectName(QStringLiteral("cboFormatoNumero"));
     for (int f = 0; f < kNumFormatosNumeros; ++f) cboFormatoNumero_->addItem(TextoFormatoNumeros(f), f);
 
-    auto* lblEtqEstrellas = new QLabel(es ? QStringLiteral(u"Separación Estrellas :") : QStringLiteral("Stars Delimiter :"), this);
+    auto* lblEtqEstrellas = new QLabel(es ? QStringLiteral(u"Separación Estrellas :") : QStringLiteral("Star separator :"), this);
     lblEtqEstrellas->setObjectName(QStringLiteral("lblEtqEstrellas"));
     cboSeparacionEstrellas_ = new QComboBox(this);
     cboSeparacionEstrellas_->setObjectName(QStringLiteral("cboSeparacionEstrellas"));

@@ -380,7 +380,7 @@ frmFiltroBase::PanelRejilla frmFiltroBase::CrearPanelRejilla(const QString& nomb
 
 QString frmFiltroBase::AyudaLimpiar() const
 {
-    return T(u"Inicializa los números", u"Ini the numbers");
+    return T(u"Inicializa los números", u"Clears the numbers");
 }
 
 QString frmFiltroBase::PedirFicheroAbrir(const QString& titulo, const QString& filtro)

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 
+#include "nucleo/TextoMotivo.h"
 #include "nucleo/ficheros/ArbolXml.h"
 #include "nucleo/ficheros/GuardadoSeguro.h"
 #include "nucleo/ficheros/RutasFichero.h"
@@ -70,10 +71,10 @@ frmFiltroGRUPOSApuestas::frmFiltroGRUPOSApuestas(ConfiguracionFiltros& config, i
                                        u"Delete all information of the group"));
     auto* cmdAbrirColumnasXML = imagen("cmdAbrirColumnasXML", Icono::AbrirFichero,
                                        T(u"Abre en formato XML las Apuestas y sus aciertos de este grupo",
-                                         u"Open file in XML format with tickets & successes."));
+                                         u"Open a group file in XML format with its bets and hits."));
     auto* cmdGuardarColumnasXML = imagen("cmdGuardarColumnasXML", Icono::GuardarFichero,
                                          T(u"Guarda en formato XML las Apuestas y sus aciertos de este grupo",
-                                           u"Save file in XML format with tickets & successes."));
+                                           u"Save the group in XML format with its bets and hits."));
 
     // The list of loaded bets.
     lstColumnas_ = new QListWidget(this);
@@ -99,17 +100,17 @@ frmFiltroGRUPOSApuestas::frmFiltroGRUPOSApuestas(ConfiguracionFiltros& config, i
         for (int v = 0; v <= 5; ++v) c->addItem(QString::number(v), v);
     }
     QPushButton* cmdModificar = Boton(QStringLiteral("cmdModificar"), T(u"&MODIFICAR", u"&MODIFY"));
-    cmdModificar->setToolTip(T(u"Modifica los aciertos de las Apuestas cargadas", u"Modify the successes of the Tickets"));
+    cmdModificar->setToolTip(T(u"Modifica los aciertos de las Apuestas cargadas", u"Changes the hits of the loaded bets"));
     connect(cmdModificar, &QPushButton::clicked, this, &frmFiltroGRUPOSApuestas::ModificarAciertos);
 
     auto* rangos = new QGridLayout;
     rangos->setHorizontalSpacing(6);
     rangos->setVerticalSpacing(4);
-    rangos->addWidget(Titulo(QStringLiteral("lblTitNumeroApuestas"), T(u"NºAPUESTAS", u"TICKETS")), 0, 0, 1, 2);
+    rangos->addWidget(Titulo(QStringLiteral("lblTitNumeroApuestas"), T(u"NºAPUESTAS", u"BETS")), 0, 0, 1, 2);
     rangos->addWidget(cboI1_, 1, 0);
     rangos->addWidget(cboI2_, 1, 1);
     rangos->setRowMinimumHeight(2, 8);
-    rangos->addWidget(Titulo(QStringLiteral("lblTitNumeroAciertos"), T(u"ACIERTOS", u"SUCCESSES")), 3, 0, 1, 2);
+    rangos->addWidget(Titulo(QStringLiteral("lblTitNumeroAciertos"), T(u"ACIERTOS", u"HITS")), 3, 0, 1, 2);
     rangos->addWidget(cboAciertosMIN_, 4, 0);
     rangos->addWidget(cboAciertosMAX_, 4, 1);
     rangos->setRowMinimumHeight(5, 8);
@@ -120,11 +121,11 @@ frmFiltroGRUPOSApuestas::frmFiltroGRUPOSApuestas(ConfiguracionFiltros& config, i
     txtAciertosMINIMO_ = CajaNumerica(QStringLiteral("txtAciertosMINIMO"), 5, false);
     txtAciertosMAXIMO_ = CajaNumerica(QStringLiteral("txtAciertosMAXIMO"), 5, false);
     auto* lblMinimo = new EtiquetaConCajas(T(u"ACERTAR POR LO MENOS EN                   APUESTAS",
-                                             u"                                AT LEAST                   TICKETS"), this);
+                                             u"HITS IN AT LEAST                   BETS"), this);
     lblMinimo->setObjectName(QStringLiteral("lblTitAcertarXlomenos"));
     lblMinimo->Insertar(0, txtAciertosMINIMO_);
     auto* lblMaximo = new EtiquetaConCajas(T(u"ACERTAR COMO MAXIMO EN                  APUESTAS",
-                                             u"                                MAXIMUM                  TICKETS"), this);
+                                             u"HITS IN AT MOST                  BETS"), this);
     lblMaximo->setObjectName(QStringLiteral("lblTitAcertarComoMaximo"));
     lblMaximo->Insertar(0, txtAciertosMAXIMO_);
     for (EtiquetaConCajas* l : {lblMinimo, lblMaximo}) {
@@ -141,7 +142,7 @@ frmFiltroGRUPOSApuestas::frmFiltroGRUPOSApuestas(ConfiguracionFiltros& config, i
           u"sólo se guardarán los aciertos generales, además en el informe de condiciones sólo saldrá un breve resumen "
           u"de este filtro, en NINGUN caso se mostrarán las apuestas cargadas. Puede guardar independientemente las "
           u"apuestas con sus aciertos de cada grupo en formato XML con los botones de aquí abajo.",
-          u"NOTE : The tickets of the group can be saved with the buttons below."));
+          u"NOTE : The bets of the group can be saved with the buttons below."));
     lblNota->setWordWrap(true);
     lblNota->setStyleSheet(QStringLiteral("color: rgb(128, 0, 0);"));
 
@@ -168,9 +169,9 @@ frmFiltroGRUPOSApuestas::frmFiltroGRUPOSApuestas(ConfiguracionFiltros& config, i
     cabeceraLista->setFixedWidth(lstColumnas_->width());
     auto* titulosLista = new QHBoxLayout(cabeceraLista);
     titulosLista->setContentsMargins(4, 0, 4, 0);
-    titulosLista->addWidget(Titulo(QStringLiteral("lblTitApuestasATratar"), T(u"APUESTAS A TRATAR", u"TICKETS")));
+    titulosLista->addWidget(Titulo(QStringLiteral("lblTitApuestasATratar"), T(u"APUESTAS A TRATAR", u"BETS")));
     titulosLista->addStretch(1);
-    titulosLista->addWidget(Titulo(QStringLiteral("lblTitAciertos"), T(u"ACIERTOS", u"SUCCESSES")));
+    titulosLista->addWidget(Titulo(QStringLiteral("lblTitAciertos"), T(u"ACIERTOS", u"HITS")));
     auto* lista = new QVBoxLayout;
     lista->setSpacing(2);
     lista->addWidget(cabeceraLista);
@@ -219,7 +220,7 @@ void frmFiltroGRUPOSApuestas::Cargar()
 void frmFiltroGRUPOSApuestas::RefrescarTitulo()
 {
     const QString resumen = QString::fromStdString(ResumenFiltro(config_, "GRUPOS DE APUESTAS"));
-    setWindowTitle(T(u"GRUPOS DE APUESTAS (", u"GROUPS OF TICKETS (") + resumen + u')');
+    setWindowTitle(T(u"GRUPOS DE APUESTAS (", u"GROUPS OF BETS (") + resumen + u')');
 }
 
 void frmFiltroGRUPOSApuestas::VaciarControles()
@@ -318,9 +319,9 @@ void frmFiltroGRUPOSApuestas::CambiarGrupo(int paso)
 void frmFiltroGRUPOSApuestas::CargarFicheroTexto()
 {
     const QString ruta = PedirFicheroAbrir(
-        T(u"Cargar Apuestas - Formato: 0102030405", u"Open Tickets - Format: 0102030405"),
+        T(u"Cargar Apuestas - Formato: 0102030405", u"Open Bets - Format: 0102030405"),
         T(u"Ficheros de Apuestas (*.TXT)|*.TXT|Ficheros de Apuestas (*.ASC)|*.ASC|Todos los archivos (*.*)|*.*|",
-          u"Files of tickets (*.TXT)|*.TXT|Files of tickets (*.ASC)|*.ASC|All files (*.*)|*.*|"));
+          u"Bet files (*.TXT)|*.TXT|Bet files (*.ASC)|*.ASC|All files (*.*)|*.*|"));
     if (ruta.isEmpty()) return;
 
     txtFichero_->setText(NombreDeRuta(ruta));
@@ -355,7 +356,7 @@ void frmFiltroGRUPOSApuestas::CargarFicheroTexto()
     else VaciarControles();
     lstColumnas_->show();
     MarcarFiltro();
-    Aviso(T(u"Se han cargado ", u"Loaded ") + QString::number(carga.apuestas) + T(u" Apuestas (máximo ", u" Tickets (max. ") +
+    Aviso(T(u"Se han cargado ", u"Loaded ") + QString::number(carga.apuestas) + T(u" Apuestas (máximo ", u" Bets (max. ") +
           QString::number(kMaxApuestasGrupo) + u')');
     RefrescarTitulo();
 }
@@ -368,12 +369,12 @@ void frmFiltroGRUPOSApuestas::ModificarAciertos()
     }
     if (cboAciertosMAX_->currentIndex() < cboAciertosMIN_->currentIndex()) {
         Error(T(u"ERROR: El número de aciertos mínimo de la Apuesta ha de ser menor que el máximo",
-                u"ERROR: The minimum number of successes of the Ticket must be less than the maximum"));
+                u"ERROR: The minimum number of hits of a bet must be less than the maximum"));
         return;
     }
     if (cboI2_->currentIndex() < cboI1_->currentIndex()) {
         Error(T(u"ERROR: El número mínimo de Apuestas a modificar no puede ser mayor que el máximo",
-                u"ERROR: The minimum number of Tickets to modify can not be greater than the maximum"));
+                u"ERROR: The minimum number of bets to change cannot be greater than the maximum"));
         return;
     }
     const auto g = static_cast<std::size_t>(Grupo());
@@ -398,7 +399,7 @@ void frmFiltroGRUPOSApuestas::GuardarColumnasXML()
     }
     const int g = Grupo();
     const QString ruta = PedirFicheroGuardar(T(u"Guardar Grupo ", u"Save Group ") + QString::number(g) +
-                                                 T(u" en formato XML", u" in format XML"),
+                                                 T(u" en formato XML", u" in XML format"),
                                              T(kFiltroXmlEs, kFiltroXmlEn),
                                              T(u"Grupo", u"Group") + QString::number(g) + QStringLiteral(".xml"),
                                              QStringLiteral(".xml"));
@@ -416,7 +417,7 @@ void frmFiltroGRUPOSApuestas::GuardarColumnasXML()
     datos.momento = QDateTime::currentDateTime();
     QString error;
     if (!GuardarFicheroSeguro(ruta, EscribirColumnasXML(config_, datos), &error))
-        Error(M(28) + QStringLiteral(" (") + error + u')');
+        Error(ConMotivo(M(28), error, Idioma()));
     else
         AvisarGuardado(this, Idioma(), ruta);
 }
@@ -426,7 +427,7 @@ void frmFiltroGRUPOSApuestas::AbrirColumnasXML()
     if (lstColumnas_->count() > 0 &&
         !Pregunta(T(u"EL GRUPO YA TIENE DATOS CARGADOS Y ESTOS SE PERDERAN, ¿ DESEA CARGAR EL FICHERO XML CON DATOS DE "
                     u"TODAS FORMAS ?",
-                    u"THE GROUP ALREADY HAVE DATA, CONTINUE ?")))
+                    u"THE GROUP ALREADY HAS DATA, CONTINUE ?")))
         return;
     const QString ruta = PedirFicheroAbrir(T(u"Abrir Grupo en XML", u"Open Group in XML format"), T(kFiltroXmlEs, kFiltroXmlEn));
     if (ruta.isEmpty()) return;
@@ -440,12 +441,12 @@ void frmFiltroGRUPOSApuestas::AbrirColumnasXML()
     if (!documento.correcto) {
         const QString motivo =
             documento.limite != LimiteXml::Ninguno ? TextoLimiteXml(documento.limite, Idioma()) : documento.error;
-        Error(M(30) + QStringLiteral(" (") + motivo + u')');
+        Error(ConMotivo(M(30), motivo, Idioma()));
     } else {
         QString error;
         if (!LeerColumnasXML(documento.raiz, config_, g, &error)) {
             BorrarGrupo();
-            Error(M(30) + QStringLiteral(" (") + error + u')');
+            Error(ConMotivo(M(30), error, Idioma()));
             return;
         }
     }
@@ -464,14 +465,14 @@ bool frmFiltroGRUPOSApuestas::AlCerrar()
         if (config_.aciertosMaximoGRUPOSdeAPUESTAS[i] < config_.aciertosMinimoGRUPOSdeAPUESTAS[i]) {
             Error(T(u"ERROR en GRUPO ", u"ERROR in GROUP ") + QString::number(g) +
                   T(u": El número de aciertos mínimo ha de ser menor que el máximo",
-                    u": The minimum number of successes must be less than the maximum"));
+                    u": The minimum number of hits must be less than the maximum"));
             return false;
         }
         if (config_.numeroApuestasTotalesGRUPOSdeAPUESTAS[i] < config_.aciertosMaximoGRUPOSdeAPUESTAS[i]) {
             const QString cuenta = QString::number(config_.numeroApuestasTotalesGRUPOSdeAPUESTAS[i]);
             Error(T(u"ERROR en GRUPO ", u"ERROR in GROUP ") + QString::number(g) +
                   T(u": El número de aciertos máximo es mayor que el número Total de Apuestas cargadas (Hay ",
-                    u": The maximum number of successes is greater than the total number of tickets loaded (There are ") +
+                    u": The maximum number of hits is greater than the number of bets loaded (there are ") +
                   cuenta + T(u" cargadas)", u" loaded)"));
             return false;
         }
@@ -480,7 +481,7 @@ bool frmFiltroGRUPOSApuestas::AlCerrar()
         if (GrupoApuestasConFichero(config_, g) && config_.numeroApuestasTotalesGRUPOSdeAPUESTAS[static_cast<std::size_t>(g)] == 0) {
             Aviso(T(u"AVISO GRUPO ", u"WARNING GROUP ") + QString::number(g) +
                   T(u": Las Apuestas NO se han cargado, tiene que cargar manualmente el fichero.",
-                    u": The Tickets are not loaded, you have to load the file manually.") +
+                    u": The bets are not loaded, load the file by hand.") +
                   QStringLiteral("\r\n") +
                   T(u"El filtro será desactivado si no lo hace.", u"The filter will be disabled if you do not."));
             MarcarFiltro(false);

@@ -90,7 +90,7 @@ frmFiltroGRURELACIONADOS::frmFiltroGRURELACIONADOS(ConfiguracionFiltros& config,
     principal->addLayout(subgrupos);
     principal->addSpacing(6);
     principal->addWidget(Titulo(QStringLiteral("lblTitAciertos"),
-                                T(u"ACIERTOS EN CUALQUIERA DE LOS SUBGRUPOS", u"SUCCESSES IN ANYONE OF THE SUBGROUPS")));
+                                T(u"ACIERTOS EN CUALQUIERA DE LOS SUBGRUPOS", u"HITS IN ANY OF THE SUBGROUPS")));
     principal->addLayout(condiciones);
     principal->addSpacing(6);
     principal->addLayout(pie);

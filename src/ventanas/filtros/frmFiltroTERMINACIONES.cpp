@@ -14,15 +14,15 @@ frmFiltroTERMINACIONES::frmFiltroTERMINACIONES(ConfiguracionFiltros& config, int
     : frmFiltroBase(8, config, idioma, std::move(contexto), padre)
 {
     setObjectName(QStringLiteral("frmFiltroTERMINACIONES"));
-    setWindowTitle(T(u"TERMINACIONES", u"COMPLETIONS"));
+    setWindowTitle(T(u"TERMINACIONES", u"LAST DIGITS"));
 
     auto* filas = new QGridLayout;
     filas->setHorizontalSpacing(8);
     filas->setVerticalSpacing(4);
-    filas->addWidget(Titulo(QStringLiteral("lblTitTerminaciones"), T(u"TERMINACIONES", u"COMPLETIONS")), 0, 0, 1, 3,
+    filas->addWidget(Titulo(QStringLiteral("lblTitTerminaciones"), T(u"TERMINACIONES", u"LAST DIGITS")), 0, 0, 1, 3,
                      Qt::AlignHCenter);
     for (int d = 0; d <= 9; ++d) {
-        const QString texto = T(u"Terminados en ", u"Completions to ") + QString::number(d) + QStringLiteral(" :");
+        const QString texto = T(u"Terminados en ", u"Ending in ") + QString::number(d) + QStringLiteral(" :");
         const FilaAciertos f = CrearFilaAciertos(
             QStringLiteral("lblTitTerminados_%1").arg(d), texto, QStringLiteral("txtAciertos_%1").arg(d),
             QStringLiteral("cmdModificar_%1").arg(d), QStringLiteral("M"),
@@ -38,7 +38,7 @@ frmFiltroTERMINACIONES::frmFiltroTERMINACIONES(ConfiguracionFiltros& config, int
     txtSumaTerminacionesMaximo_ = CajaNumerica(QStringLiteral("txtSumaTerminacionesMaximo"), 2, true);
     txtSumaTerminacionesMaximo_->setToolTip(T(u"Máximo valor permitido 45(09,19,29,39,49)", u"Maximum value 45(09,19,29,39,49)"));
     auto* suma = new EtiquetaConCajas(
-        T(u"Suma de Terminaciones :          -", u"     Sums of Completions :          -"), this);
+        T(u"Suma de Terminaciones :          -", u"     Sums of last digits :          -"), this);
     suma->setObjectName(QStringLiteral("lblTitSumaTerminaciones"));
     suma->Insertar(0, txtSumaTerminacionesMinimo_);
     suma->Insertar(1, txtSumaTerminacionesMaximo_);

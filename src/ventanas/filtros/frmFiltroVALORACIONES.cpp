@@ -14,6 +14,7 @@
 
 #include <algorithm>
 
+#include "nucleo/TextoMotivo.h"
 #include "nucleo/ficheros/GuardadoSeguro.h"
 #include "nucleo/ficheros/RutasFichero.h"
 #include "ventanas/filtros/ControlesFiltros.h"
@@ -88,7 +89,7 @@ frmFiltroVALORACIONES::frmFiltroVALORACIONES(ConfiguracionFiltros& config, int i
         b->setToolTip(ayuda);
         return b;
     };
-    auto* imgININumeros = imagen("imgININumeros", Icono::Borrar, T(u"Inicializa todas las valoraciones", u"Ini all the percentages"));
+    auto* imgININumeros = imagen("imgININumeros", Icono::Borrar, T(u"Inicializa todas las valoraciones", u"Clears all the percentages"));
     auto* cmdAbrirPorcentajes = imagen("cmdAbrirPorcentajes", Icono::AbrirFichero,
                                        T(u"Abrir Fichero de Porcentajes", u"Open Percentages File"));
     auto* cmdGuardarPorcentajes = imagen("cmdGuardarPorcentajes", Icono::GuardarFichero,
@@ -321,7 +322,7 @@ void frmFiltroVALORACIONES::AbrirPorcentajes()
 {
     const QString ruta = PedirFicheroAbrir(T(u"Cargar Porcentajes", u"Open Percentages"),
                                            T(u"Ficheros de porcentajes (*.TXT)|*.TXT|Todos los archivos (*.*)|*.*|",
-                                             u"File of Percentages (*.TXT)|*.TXT|Todos los archivos (*.*)|*.*|"));
+                                             u"Percentage files (*.TXT)|*.TXT|All files (*.*)|*.*|"));
     if (ruta.isEmpty()) return;
 
     bool correcto = false;
@@ -351,12 +352,12 @@ void frmFiltroVALORACIONES::GuardarPorcentajes()
 {
     const QString ruta = PedirFicheroGuardar(T(u"Guardar Porcentajes", u"Save Percentages"),
                                              T(u"Ficheros de porcentajes (*.TXT)|*.TXT|Todos los archivos (*.*)|*.*|",
-                                               u"File of Percentages (*.TXT)|*.TXT|Todos los archivos (*.*)|*.*|"),
+                                               u"Percentage files (*.TXT)|*.TXT|All files (*.*)|*.*|"),
                                              QString(), QStringLiteral(".txt"));
     if (ruta.isEmpty()) return;
     std::array<int, 51> valores{};
     for (int n = 1; n <= 50; ++n) valores[static_cast<std::size_t>(n)] = Valor(n);
     QString error;
-    if (!GuardarFicheroSeguro(ruta, TextoPorcentajes(valores), &error)) Error(M(90) + QStringLiteral(" (") + error + u')');
+    if (!GuardarFicheroSeguro(ruta, TextoPorcentajes(valores), &error)) Error(ConMotivo(M(90), error, Idioma()));
     else AvisarGuardado(this, Idioma(), ruta);
 }

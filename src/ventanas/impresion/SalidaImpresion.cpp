@@ -4,6 +4,7 @@
 #include <QPrinterInfo>
 
 #include "nucleo/Mensaje.h"
+#include "nucleo/TextoMotivo.h"
 #include "nucleo/ficheros/RutasFichero.h"
 #include "nucleo/impresion/ImpresoraSistema.h"
 #include "ventanas/ficheros/DialogoFichero.h"
@@ -52,5 +53,5 @@ ResultadoSalida Imprimir(QWidget* padre, const QComboBox* lista, int idioma, QPa
 
 QString TextoFalloImpresion(int idioma, const QString& descripcion)
 {
-    return Mensaje(45, idioma) + QStringLiteral(" (") + descripcion + QLatin1Char(')');
+    return ConMotivo(Mensaje(45, idioma), descripcion, idioma);
 }

@@ -93,7 +93,7 @@ frmGraficoAyudaReverso::frmGraficoAyudaReverso(int idioma, QWidget* padre) : QDi
     setObjectName(QStringLiteral("frmGraficoAyudaReverso"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setWindowTitle(idioma == 1 ? QStringLiteral("Gráfico de Ayuda Reverso de los boletos")
-                               : QStringLiteral("Graphics Help reverse of the tickets"));
+                               : QStringLiteral("Picture explaining the settings for the back of the tickets"));
     auto* grafico = new GraficoReverso(this);
     grafico->setObjectName(QStringLiteral("imgGrafico"));
     auto* cerrar = new QPushButton(idioma == 1 ? QStringLiteral("&Cerrar") : QStringLiteral("&Close"), this);

@@ -16,7 +16,9 @@
 #include <QVBoxLayout>
 
 #include <array>
+#include <initializer_list>
 #include <optional>
+#include <utility>
 
 #include "motor/EstadoTrabajo.h"
 #include "motor/MatrizBytes.h"
@@ -274,47 +276,59 @@ void frmImprimir::PonerTextos()
         else if (auto* b = findChild<QAbstractButton*>(QString::fromLatin1(nombre))) b->setText(t);
         else if (auto* g = findChild<QGroupBox*>(QString::fromLatin1(nombre))) g->setTitle(t);
     };
-    setWindowTitle(T(u"PANEL DE IMPRESION", u"PANEL PRINT"));
+    setWindowTitle(T(u"PANEL DE IMPRESION", u"PRINTING PANEL"));
     texto("lblTitBase", QStringLiteral("BASE ..... :"));
-    texto("lblTitBoletos", T(u"BOLETOS :", u"TICKETS/5:"));
+    texto("lblTitBoletos", T(u"BOLETOS :", u"TICKETS :"));
     texto("lblTitPrecio", T(u"PRECIO .. :", u"PRICE ..... :"));
-    texto("lblTitApuestasxBoleto", T(u"APUESTAS por BOLETO :", u"SELECT TICKETS/X ........ :"));
+    texto("lblTitApuestasxBoleto", T(u"APUESTAS por BOLETO :", u"BETS per TICKET :"));
     texto("lblTitImprimirEstrellas", T(u"Imprimir Estrellas .............................. :", u"Print Stars :"));
     texto("lblTitCodigoBarras", T(u"Imprimir Códigos de Barras .............. :", u"Print bar codes :"));
-    texto("lblTitCabeceraBoleto", T(u"Imprimir Cabecera y Nº Boleto ......... :", u"Print header and tickets number :"));
+    texto("lblTitCabeceraBoleto", T(u"Imprimir Cabecera y Nº Boleto ......... :", u"Print header and ticket number :"));
     texto("lblTitImpresora", T(u"IMPRESORA :", u"PRINTER :"));
     texto("lblTitTipoPapel", T(u"TIPO DE PAPEL :", u"PAPER TYPE :"));
     texto("lblTitOrientacion", T(u"ORIENTACION :", u"ORIENTATION :"));
     texto("lblTitTipoBoleto", T(u"TIPO BOLETO :", u"TICKET TYPE :"));
-    texto("lblTitTipoSorteo", T(u"TIPO SORTEO :", u"TICKET/5 TYPE :"));
+    texto("lblTitTipoSorteo", T(u"TIPO SORTEO :", u"DRAW TYPE :"));
     texto("lblTitOpciones", T(u"Márgenes", u"Margins"));
-    texto("lblTitMargenIzquierdo", T(u"1. Margen Izquierdo :", u"1. Margin Left ......... :"));
-    texto("lblTitMargenSuperior", T(u"2. Margen Superior  :", u"2. Margin Top ......... :"));
+    texto("lblTitMargenIzquierdo", T(u"1. Margen Izquierdo :", u"1. Left margin :"));
+    texto("lblTitMargenSuperior", T(u"2. Margen Superior  :", u"2. Top margin :"));
     texto("lblTitMargenesValoresNegativos", T(u"Los márgenes permiten valores negativos", u"Margins allow negative values"));
     texto("lblTitImprimirTodos", T(u"IMPRIMIR TODOS LOS BOLETOS", u"PRINT ALL TICKETS"));
-    texto("lblTitImprimirIntervalo", T(u"IMPRIMIR UN INTERVALO DE BOLETOS", u"PRINT SOME TICKETS"));
+    texto("lblTitImprimirIntervalo", T(u"IMPRIMIR UN INTERVALO DE BOLETOS", u"PRINT A RANGE OF TICKETS"));
     texto("lblTitImprimirUno", T(u"IMPRIMIR UN SOLO BOLETO", u"PRINT ONE TICKET"));
-    texto("lblTitIntervalo", T(u"INTERVALO :", u"INTERVAL  :"));
-    texto("lblTitNBoleto", T(u"Nº DE BOLETO A IMPRIMIR :", u"TICKET/5 NUMBER TO PRINT:"));
+    texto("lblTitIntervalo", T(u"INTERVALO :", u"RANGE :"));
+    texto("lblTitNBoleto", T(u"Nº DE BOLETO A IMPRIMIR :", u"TICKET No. TO PRINT :"));
     texto("cmdImprimir", T(u"&Imprimir", u"&Print"));
     texto("cmdImprimirBoletoSiguiente", T(u"Imp. &Sigu.", u"Print &Next"));
     texto("cmdVolver", T(u"&Volver", u"&Back"));
     texto("lblTitInfoGeneral", T(u"Información General", u"General Information"));
-    texto("lblTitConfigBoletos", T(u"Configuración Boletos", u"Tickets Configuration"));
-    texto("lblTitOpcionesImpresion", T(u"Opciones de Impresión", u"Printer Options"));
+    texto("lblTitConfigBoletos", T(u"Configuración Boletos", u"Ticket Settings"));
+    texto("lblTitOpcionesImpresion", T(u"Opciones de Impresión", u"Printing Options"));
+    // The lists keep their index as item data; in English they show English captions.
+    auto elementos = [&T](QComboBox* c, std::initializer_list<std::pair<const char16_t*, const char16_t*>> textos) {
+        int k = 0;
+        for (const auto& [e, i] : textos) c->setItemText(k++, T(e, i));
+    };
+    elementos(cboTipoBoleto_, {{u"España: 1 Sort. ó 1 ó 2 Semanas", u"Spain: 1 draw, 1 or 2 weeks"}});
+    elementos(cboTipoSorteo_, {{u"España: Un sorteo", u"Spain: One draw"},
+                               {u"España: Semana en curso", u"Spain: Current week"},
+                               {u"España: Dos semanas", u"Spain: Two weeks"}});
+    elementos(cboTipoPapel_, {{u"Boletos Oficiales", u"Official tickets"},
+                              {u"Papel en Blanco", u"Blank paper"},
+                              {u"Reverso Boletos", u"Back of tickets"}});
 
     findChild<QLabel*>(QStringLiteral("lblTitMargenIzquierdo"))
-        ->setToolTip(es ? QStringLiteral("Distancia entre el margen izquierdo del boleto y la primera cruz (permite valores negativos)")
-                        : QString());
+        ->setToolTip(T(u"Distancia entre el margen izquierdo del boleto y la primera cruz (permite valores negativos)",
+                       u"Distance from the left edge of the ticket to the first cross (negative values allowed)"));
     findChild<QLabel*>(QStringLiteral("lblTitMargenSuperior"))
-        ->setToolTip(es ? QStringLiteral("Distancia entre el margen superior del boleto y la primera cruz (permite valores negativos)")
-                        : QString());
+        ->setToolTip(T(u"Distancia entre el margen superior del boleto y la primera cruz (permite valores negativos)",
+                       u"Distance from the top edge of the ticket to the first cross (negative values allowed)"));
     for (QLineEdit* c : {txtAnchuraREVERSOBOLETOS_, txtAlturaREVERSOBOLETOS_})
         c->setToolTip(T(u"Permite valores negativos", u"Allows negative values"));
     findChild<QWidget*>(QStringLiteral("cmdGraficoAyudaImpresionReverso"))
-        ->setToolTip(T(u"Gráfico de ayuda explicando los valores de configuración", u"Graphics help"));
-    findChild<QWidget*>(QStringLiteral("imgReverso"))->setToolTip(T(u"Reverso de los boletos", u"Reverse of the tickets"));
-    cmdImprimirBoletoSiguiente_->setToolTip(T(u"Imprime el siguiente boleto", u"Print the next tickets"));
+        ->setToolTip(T(u"Gráfico de ayuda explicando los valores de configuración", u"Picture explaining the settings"));
+    findChild<QWidget*>(QStringLiteral("imgReverso"))->setToolTip(T(u"Reverso de los boletos", u"Back of the tickets"));
+    cmdImprimirBoletoSiguiente_->setToolTip(T(u"Imprime el siguiente boleto", u"Prints the next ticket"));
     findChild<QWidget*>(QStringLiteral("cmdImprimirResumen"))
         ->setToolTip(T(u"Imprime un resumen con la información general de la combinación", u"Print summary with general information"));
 }
@@ -324,7 +338,7 @@ void frmImprimir::CambiarApuestasPorBoleto()
     apuestasPorBoleto_ = cboApuestasPorBoleto_->currentIndex() + 1;
     numBoletos_ = NumeroBoletos(numApuestas_, apuestasPorBoleto_);
     lblBoletos_->setText(QString::number(numBoletos_) + QStringLiteral(" (") + FormatoCuenta(numApuestas_) +
-                         (idioma_ == 1 ? QStringLiteral(" Apuestas") : QStringLiteral(" Tickets")) + QLatin1Char(')'));
+                         (idioma_ == 1 ? QStringLiteral(" Apuestas") : QStringLiteral(" Bets")) + QLatin1Char(')'));
     ActualizarVistaPrevia();
 }
 
@@ -346,7 +360,8 @@ void frmImprimir::ActualizarVistaPrevia()
 
 void frmImprimir::CambiarTipoBoleto()
 {
-    lblColorBoleto_->setText(QStringLiteral("EUROMILLONES 1Sor./1Sem./2Semanas   870"));
+    lblColorBoleto_->setText(idioma_ == 1 ? QStringLiteral("EUROMILLONES 1Sor./1Sem./2Semanas   870")
+                                          : QStringLiteral("EUROMILLONES 1 draw/1 week/2 weeks   870"));
     lblColorBoleto_->setAutoFillBackground(true);
     QPalette p = lblColorBoleto_->palette();
     p.setColor(QPalette::Window, QColor(128, 128, 255));
@@ -479,10 +494,10 @@ void frmImprimir::ImprimirResumen()
     const bool es = idioma_ == 1;
     QStringList lineas{QStringLiteral("TORVESAPLUS"), QString()};
     lineas << QStringLiteral("BASE ..... : ") + txtNombreQuinielaBase_->text().trimmed()
-           << (es ? QStringLiteral("BOLETOS :  ") : QStringLiteral("TICKETS/5: ")) + lblBoletos_->text()
+           << (es ? QStringLiteral("BOLETOS :  ") : QStringLiteral("TICKETS :  ")) + lblBoletos_->text()
            << (es ? QStringLiteral("PRECIO .. : ") : QStringLiteral("PRICE ... : ")) + lblPrecio_->text()
-           << (es ? QStringLiteral("APUESTAS por BOLETO : ") : QStringLiteral("TICKETS/X : ")) + QString::number(apuestasPorBoleto_)
-           << (es ? QStringLiteral("TIPO SORTEO : ") : QStringLiteral("TICKET/5 TYPE : ")) + cboTipoSorteo_->currentText();
+           << (es ? QStringLiteral("APUESTAS por BOLETO : ") : QStringLiteral("BETS per TICKET : ")) + QString::number(apuestasPorBoleto_)
+           << (es ? QStringLiteral("TIPO SORTEO : ") : QStringLiteral("DRAW TYPE : ")) + cboTipoSorteo_->currentText();
     Dibujo d;
     d.tamano = {9090, 4635};
     ElementoDibujo e;

@@ -210,10 +210,10 @@ void frmImprimirInformePDF::Construir()
 void frmImprimirInformePDF::PonerTextos()
 {
     const int i = idioma_;
-    setWindowTitle(Texto(i, u"Imprimir Informe de apuestas", u"Print summary of tickets"));
-    findChild<QLabel*>(QStringLiteral("lblTitImpresora"))->setText(Texto(i, u"Impresora :", u"Printer .... :"));
-    findChild<QLabel*>(QStringLiteral("lblTitLogo"))->setText(QStringLiteral("Logo ....... :"));
-    findChild<QLabel*>(QStringLiteral("lblTitPaginasAImprimir"))->setText(Texto(i, u"Páginas a Imprimir :", u"Pages to Print ...... :"));
+    setWindowTitle(Texto(i, u"Imprimir Informe de apuestas", u"Print Bet Report"));
+    findChild<QLabel*>(QStringLiteral("lblTitImpresora"))->setText(Texto(i, u"Impresora :", u"Printer :"));
+    findChild<QLabel*>(QStringLiteral("lblTitLogo"))->setText(QStringLiteral("Logo :"));
+    findChild<QLabel*>(QStringLiteral("lblTitPaginasAImprimir"))->setText(Texto(i, u"Páginas a Imprimir :", u"Pages to Print :"));
     findChild<QWidget*>(QStringLiteral("cmdAbrirImagen"))->setToolTip(Texto(i, u"Abrir Imagen", u"Open Image"));
     findChild<QWidget*>(QStringLiteral("cmdIniImagen"))->setToolTip(Texto(i, u"Eliminar Imagen", u"Delete Image"));
     findChild<QPushButton*>(QStringLiteral("cmdImprimir"))->setText(Texto(i, u"&Imprimir", u"&Print"));
@@ -331,7 +331,7 @@ void frmImprimirInformePDF::PulsarImprimir()
         const int ini = txtNPaginaINI_->text().toInt(&okI);
         const int fin = modo == 2 ? txtNPaginaFIN_->text().toInt(&okF) : ini;
         if (!okI || !okF || ini < 1 || fin > paginas_ || fin < ini) {
-            CajaMensaje::Error(this, Texto(idioma_, u"ERROR: LAS PAGINAS DEBEN ESTAR ENTRE 1 y ", u"ERROR: pages must be between 1 and ") +
+            CajaMensaje::Error(this, Texto(idioma_, u"ERROR: LAS PAGINAS DEBEN ESTAR ENTRE 1 y ", u"ERROR: THE PAGES MUST BE BETWEEN 1 and ") +
                                          QString::number(paginas_));
             txtNPaginaINI_->setFocus();
             txtNPaginaINI_->selectAll();

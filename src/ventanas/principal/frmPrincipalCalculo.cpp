@@ -25,6 +25,7 @@
 #include "ventanas/comun/ControlesPendientes.h"
 #include "ventanas/comun/Formatos.h"
 #include "nucleo/Mensaje.h"
+#include "nucleo/TextoMotivo.h"
 #include "ventanas/comun/TrabajoLargo.h"
 #include "ventanas/principal/frmPrincipal.h"
 #include "ventanas/principal/frmPrincipalTextos.h"
@@ -296,7 +297,7 @@ void frmPrincipal::AlTerminarCalculo(const QString& error)
         }
         calculando_ = false;
         MostrarTotales();
-        CajaMensaje::Error(this, QStringLiteral("ERROR: ") + error);
+        CajaMensaje::Error(this, QStringLiteral("ERROR: ") + MotivoEnIdioma(error, estado_.Idioma));
         emit calculoTerminado();
         return;
     }

@@ -31,6 +31,7 @@
 #include "ventanas/comun/ControlesPendientes.h"
 #include "ventanas/comun/Formatos.h"
 #include "nucleo/Mensaje.h"
+#include "nucleo/TextoMotivo.h"
 #include "ventanas/comun/TrabajoLargo.h"
 #include "ventanas/principal/frmPrincipal.h"
 #include "ventanas/principal/frmPrincipalTextos.h"
@@ -42,12 +43,6 @@ QString T(int idioma, const char16_t* es, const char16_t* en) { return QString::
 QString FiltroBase(int idioma)
 {
     return T(idioma, u"Fichero BASE (*.XML)|*.XML|Todos los archivos (*.*)|*.*|", u"Base File (*.XML)|*.XML|All Files (*.*)|*.*|");
-}
-
-// A message with a system failure: the catalogue text, " (", the description, ")".
-QString ConDescripcion(const QString& mensaje, const QString& descripcion)
-{
-    return descripcion.isEmpty() ? mensaje : mensaje + QStringLiteral(" (") + descripcion + QLatin1Char(')');
 }
 
 // Bets shown at most in the viewer; the file holds them all.
@@ -205,7 +200,7 @@ void frmPrincipal::GuardarBase()
     SellarBase(d, QDateTime::currentDateTime());
     QString error;
     if (!::GuardarBase(ruta, d, config_, &error)) {
-        CajaMensaje::Error(this, ConDescripcion(Mensaje(28, idioma), error));
+        CajaMensaje::Error(this, ConMotivo(Mensaje(28, idioma), error, idioma));
         return;
     }
     base->setText(NombreDeRuta(ruta));
@@ -249,7 +244,7 @@ void frmPrincipal::CambiarOrigen(int indice)
     else if (marcas || finales)
         pregunta = T(estado_.Idioma,
                      u"HAY NÚMEROS MARCADOS O APUESTAS FINALES Y SE BORRARAN, ¿ DESEA CONTINUAR DE TODAS FORMAS ?",
-                     u"THE MARKED NUMBERS AND THE FINAL TICKETS WILL BE CLEARED, DO YOU WANT TO CONTINUE ?");
+                     u"THE MARKED NUMBERS AND THE FINAL BETS WILL BE CLEARED, DO YOU WANT TO CONTINUE ?");
     if (!pregunta.isEmpty() && !CajaMensaje::Pregunta(this, pregunta)) {
         optBase_[ficheros_->desdeFichero ? 1 : 0]->setChecked(true);
         return;
@@ -341,7 +336,7 @@ void frmPrincipal::ImportacionLeida()
     QPalette paleta = lbltituloProgress_->palette();
     paleta.setColor(QPalette::WindowText, QColor(0, 0, 128));
     lbltituloProgress_->setPalette(paleta);
-    lbltituloProgress_->setText(T(idioma, u"Analizando ...", u"Generating ..."));
+    lbltituloProgress_->setText(T(idioma, u"Analizando ...", u"Analysing ..."));
     ColocarEspera();
     Timer1_->start();
     ficheros_->etapa = EstadoFicheros::Etapa::QuitandoRepetidas;
@@ -383,7 +378,7 @@ void frmPrincipal::TerminarImportacion()
 
 void frmPrincipal::FallarImportacion(const QString& descripcion)
 {
-    CajaMensaje::Error(this, ConDescripcion(Mensaje(1, estado_.Idioma), descripcion));
+    CajaMensaje::Error(this, ConMotivo(Mensaje(1, estado_.Idioma), descripcion, estado_.Idioma));
     ficheros_->lectura = ResultadoImportacion{};
     ficheros_->sinRepetidas = ApuestasSinRepetidas{};
     estado_.ApuestasFichero = MatrizBytes(5);
@@ -411,7 +406,7 @@ void frmPrincipal::GuardarApuestasASCII()
     }
     frmOpcionesGuardar opciones(idioma, this);
     opciones.exec();
-    PrepararDialogo(this, FiltroApuestas(idioma), T(idioma, u"Guardar las apuestas en Modo ASCII", u"Save tickets ASCII mode"),
+    PrepararDialogo(this, FiltroApuestas(idioma), T(idioma, u"Guardar las apuestas en Modo ASCII", u"Save the bets in ASCII mode"),
                     {}, TipoFichero::Apuestas);
     const QString ruta = PedirFicheroGuardar(idioma, QStringLiteral(".txt"));
     if (ruta.isEmpty()) return;
@@ -421,7 +416,7 @@ void frmPrincipal::GuardarApuestasASCII()
         frmGuardandoApuestas::Guardar(this, ruta, estado_.ApuestasReducidas, frmOpcionesGuardar::FormatoNumerosASCII,
                                       frmOpcionesGuardar::SeparadorEstrellasASCII, idioma, &error);
     if (r == ResultadoGuardado::Fallido)
-        CajaMensaje::Error(this, ConDescripcion(Mensaje(7, idioma), error));
+        CajaMensaje::Error(this, ConMotivo(Mensaje(7, idioma), error, idioma));
     else if (r == ResultadoGuardado::Guardado)
         statusBar()->showMessage(TextoGuardado(idioma, ruta).replace(QLatin1Char('\n'), QLatin1Char(' ')));
 }
@@ -438,7 +433,7 @@ void frmPrincipal::VerApuestas()
     QString error;
     const ResultadoGuardado r = frmGuardandoApuestas::Guardar(this, ruta, apuestas, frmOpcionesGuardar::FormatoNumerosASCII,
                                                               frmOpcionesGuardar::SeparadorEstrellasASCII, idioma, &error);
-    if (r == ResultadoGuardado::Fallido) CajaMensaje::Error(this, ConDescripcion(Mensaje(8, idioma), error));
+    if (r == ResultadoGuardado::Fallido) CajaMensaje::Error(this, ConMotivo(Mensaje(8, idioma), error, idioma));
     if (r != ResultadoGuardado::Guardado) return;
     // The file keeps the layout of the save options; the window shows the bets
     // to be read: how many and what they cost, then each one numbered and spaced.

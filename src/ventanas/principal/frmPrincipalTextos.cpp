@@ -41,83 +41,84 @@ struct TextoControl {
 // In the menus "&" marks the access key. Labels show their text as it stands.
 constexpr TextoControl kTextos[] = {
     {"menuArchivo", Clase::Caption, u"&Archivo", u"&File"},
-    {"menuNuevaBaseXML", Clase::Caption, u"Nueva Base en XML", u"New XML File"},
-    {"menuAbrirBaseXML", Clase::Caption, u"Abrir Base en XML", u"Open XML File"},
-    {"menuGuardarBaseXML", Clase::Caption, u"Guardar Base en XML", u"Save XML File"},
-    {"menuGuardarASCII", Clase::Caption, u"Guardar modo ASCII", u"Save ASCII mode"},
+    {"menuNuevaBaseXML", Clase::Caption, u"Nueva Base en XML", u"New XML Base"},
+    {"menuAbrirBaseXML", Clase::Caption, u"Abrir Base en XML", u"Open XML Base"},
+    {"menuGuardarBaseXML", Clase::Caption, u"Guardar Base en XML", u"Save XML Base"},
+    {"menuGuardarASCII", Clase::Caption, u"Guardar modo ASCII", u"Save in ASCII Mode"},
     {"menuSalir", Clase::Caption, u"Salir", u"Exit"},
-    {"menuDesarrollos", Clase::Caption, u"&Desarrollos", u"&Developments"},
-    {"menuCalcularCombinacion", Clase::Caption, u"Calcular Combinación", u"Generate Combination"},
+    {"menuDesarrollos", Clase::Caption, u"&Desarrollos", u"&Combination"},
+    {"menuCalcularCombinacion", Clase::Caption, u"Calcular Combinación", u"Calculate Combination"},
     {"menuImprimirCombinacion", Clase::Caption, u"Imprimir Combinación", u"Print Combination"},
     {"menuAnalisis", Clase::Caption, u"Análisis", u"Analysis"},
     {"menuGarantiasYPremios", Clase::Caption, u"Garantías y Premios", u"Guarantees and Percentages"},
     {"menuUtilidades", Clase::Caption, u"&Utilidades", u"&Tools"},
     {"menuEscrutador", Clase::Caption, u"Escrutador", u"Checker"},
-    {"menuGeneradorApuestas", Clase::Caption, u"Generador de Apuestas", u"Generate X randoms tickets"},
-    {"menuSistemasPropios", Clase::Caption, u"Sistemas Propios", u"Systems"},
-    {"menuAlgebra", Clase::Caption, u"Algebra de Combinaciones", u"Algebra"},
-    {"menuFraccionar", Clase::Caption, u"Fraccionar Combinación", u"Split Files"},
-    {"menuReductorTsiM", Clase::Caption, u"Reductor T si M", u"Cover T if M"},
-    {"menuTratarEstrellas", Clase::Caption, u"Tratar Estrellas en Ficheros", u"Modify Stars in Files"},
+    {"menuGeneradorApuestas", Clase::Caption, u"Generador de Apuestas", u"Random Bet Generator"},
+    {"menuSistemasPropios", Clase::Caption, u"Sistemas Propios", u"Own Systems"},
+    {"menuAlgebra", Clase::Caption, u"Algebra de Combinaciones", u"Combination Algebra"},
+    {"menuFraccionar", Clase::Caption, u"Fraccionar Combinación", u"Split Combination"},
+    {"menuReductorTsiM", Clase::Caption, u"Reductor T si M", u"T if M Reducer"},
+    {"menuTratarEstrellas", Clase::Caption, u"Tratar Estrellas en Ficheros", u"Star Treatment in Files"},
     {"menuHistoricoSorteos", Clase::Caption, u"Histórico de sorteos", u"Draw history"},
-    {"menuVerResumenFiltros", Clase::Caption, u"Ver Resumen de Filtros", u"View Summary of Numbers, Stars and Filters"},
-    {"menuInformeApuestasEliminadas", Clase::Caption, u"Ver Informe de Apuestas Eliminadas", u"View Summary Eliminated Tickets"},
+    {"menuVerResumenFiltros", Clase::Caption, u"Ver Resumen de Filtros", u"View Filter Summary"},
+    {"menuInformeApuestasEliminadas", Clase::Caption, u"Ver Informe de Apuestas Eliminadas", u"View Removed Bets Report"},
     {"menuAyuda", Clase::Caption, u"A&yuda", u"&Help"},
-    {"menuManual", Clase::Caption, u"Manual", u"Help file"},
+    {"menuManual", Clase::Caption, u"Manual", u"Manual"},
     {"menuComprobarVersion", Clase::Caption, u"Comprobar Versión", u"Check Version"},
-    {"menuCambiarPrecioApuesta", Clase::Caption, u"Cambiar Precio de la Apuesta", u"Change Ticket Prize"},
+    {"menuCambiarPrecioApuesta", Clase::Caption, u"Cambiar Precio de la Apuesta", u"Change Bet Price"},
     {"menuAcercade", Clase::Caption, u"Acerca de ...", u"About ..."},
     {"lblTitNumeros", Clase::Caption, u"Números", u"Numbers"},
     {"lblTitFiltros", Clase::Caption, u"Filtros", u"Filters"},
-    {"lblTitOpcionesReduccion", Clase::Caption, u"Opciones de reducción", u"Options of Coverage"},
-    {"lblTitDesdeCero", Clase::Caption, u"Desde cero ...", u"From zero ....."},
-    {"lblTitDesdeFichero", Clase::Caption, u"Desde fichero", u"From file ......."},
+    {"lblTitOpcionesReduccion", Clase::Caption, u"Opciones de reducción", u"Reduction options"},
+    {"lblTitDesdeCero", Clase::Caption, u"Desde cero ...", u"From scratch ..."},
+    {"lblTitDesdeFichero", Clase::Caption, u"Desde fichero", u"From file"},
     {"lblTitFichero", Clase::Caption, u"Fichero :", u"File :"},
-    {"lblTitMetodo", Clase::Caption, u"Método :", u"Mode :"},
+    {"lblTitMetodo", Clase::Caption, u"Método :", u"Method :"},
     {"lblTitTipo", Clase::Caption, u"Tipo :", u"Type :"},
     {"lblTitEstrellasReduccion", Clase::Caption, u"Estrellas :", u"Stars :"},
-    {"lblTitNApuestas", Clase::Caption, u"NºApues.", u"Tickets ..."},
-    {"lblTitGenerarApuestasExactas", Clase::Caption, u"Generar Nº Apuestas Exactas", u"Generate accurate tickets"},
-    {"chkApuestasExactas", Clase::ToolTip, u"Genera número exacto de apuestas al reducir", u"Generate accurate tickets"},
+    {"lblTitNApuestas", Clase::Caption, u"NºApues.", u"No. Bets"},
+    {"lblTitGenerarApuestasExactas", Clase::Caption, u"Generar Nº Apuestas Exactas", u"Generate Exact No. of Bets"},
+    {"chkApuestasExactas", Clase::ToolTip, u"Genera número exacto de apuestas al reducir", u"Generates an exact number of bets when reducing"},
     {"lblTitActivarCiclos", Clase::Caption, u"Ciclos", u"Cycles"},
-    {"chkActivarCiclos", Clase::ToolTip, u"Activa y desactiva los ciclos en la reducción", u"Cycles on/off"},
+    {"chkActivarCiclos", Clase::ToolTip, u"Activa y desactiva los ciclos en la reducción", u"Turns the reduction cycles on and off"},
     {"lblTitAleatorio", Clase::Caption, u"Aleatorio", u"Random"},
-    {"chkAleatorio", Clase::ToolTip, u"Activa y desactiva el modo Aleatorio", u"Random on/off"},
-    {"lblTitApuestasIniciales", Clase::Caption, u"Apu. Iniciales :", u"Tickets .......:"},
-    {"lblTitApuestasCondicionadas", Clase::Caption, u"Apu.condicionadas :", u"Filtered tickets .......:"},
-    {"lblTitApuestasReducidas", Clase::Caption, u"Apu. reducidas :", u"Covered tickets ...:"},
-    {"lblTitPrecioTotal", Clase::Caption, u"Precio de las apuestas :", u"Price of the tickets :"},
-    {"imgINICombinacion", Clase::ToolTip, u"Inicializa toda la combinación (filtros, números y estrellas)", u"Ini all (filters, numbers and stars)"},
-    {"imgININumeros", Clase::ToolTip, u"Inicializa todos los números", u"Ini all numbers"},
-    {"imgINIEstrellas", Clase::ToolTip, u"Inicializa todas las estrellas", u"Ini all stars"},
+    {"chkAleatorio", Clase::ToolTip, u"Activa y desactiva el modo Aleatorio", u"Turns the Random mode on and off"},
+    {"lblTitApuestasIniciales", Clase::Caption, u"Apu. Iniciales :", u"Initial bets :"},
+    {"lblTitApuestasCondicionadas", Clase::Caption, u"Apu.condicionadas :", u"Conditioned bets :"},
+    {"lblTitApuestasReducidas", Clase::Caption, u"Apu. reducidas :", u"Reduced bets :"},
+    {"lblTitPrecioTotal", Clase::Caption, u"Precio de las apuestas :", u"Price of the bets :"},
+    {"imgINICombinacion", Clase::ToolTip, u"Inicializa toda la combinación (filtros, números y estrellas)", u"Clears the whole combination (filters, numbers and stars)"},
+    {"imgININumeros", Clase::ToolTip, u"Inicializa todos los números", u"Clears all numbers"},
+    {"imgINIEstrellas", Clase::ToolTip, u"Inicializa todas las estrellas", u"Clears all stars"},
     {"imgALLNumeros", Clase::ToolTip, u"Selecciona todos los números", u"Select all numbers"},
     {"imgALLEstrellas", Clase::ToolTip, u"Selecciona todas las estrellas", u"Select all stars"},
-    {"imgINIColumna_*", Clase::ToolTip, u"Marca/Desmarca esta columna", u"Unmark/Mark this column"},
-    {"imgINIFila_*", Clase::ToolTip, u"Marca/Desmarca esta fila", u"Unmark/Mark this row"},
-    {"lblNumeroELiminadas_*", Clase::ToolTip, u"Número de apuestas eliminadas por el filtro", u"Filter tickets"},
-    {"cmdVerenBlocdeNotas", Clase::ToolTip, u"Ver las apuestas en el Bloc de Notas", u"View tickets on notepad"},
-    {"cmdVerResumenFiltros", Clase::ToolTip, u"Muestra en el Bloc de Notas un resumen de la combinación BASE y sus filtros activos", u"View summary of numbers, stars and filters on notepad"},
-    {"cmdGuardarReduccion", Clase::ToolTip, u"Guardar las apuestas en Modo ASCII", u"Save tickets ASCII mode"},
-    {"cmdImprimirInformeApuestas", Clase::ToolTip, u"Imprimir informe de apuestas detallado", u"Print summary of tickets"},
-    {"cmdVerInformeEliminadas", Clase::ToolTip, u"Ver informe de apuestas eliminadas en el Bloc de Notas", u"View summary of eliminated tickets on notepad"},
-    {"imgDesactivarFiltros", Clase::ToolTip, u"Desactiva todos los filtros sin borrarlos", u"Off all filters"},
-    {"cmdDesdeFichero", Clase::ToolTip, u"Abrir una combinación en ASCII", u"Open ASCII file"},
-    {"cmdAbrirBASE", Clase::ToolTip, u"Abrir una BASE y filtros en XML", u"Open XML file and filters"},
-    {"cmdGuardarBASE", Clase::ToolTip, u"Guardar una BASE y filtros en XML", u"Save XML file and filters"},
-    {"cmdAlazar", Clase::Caption, u"Azar", u"Rand"},
-    {"cmdAlazar", Clase::ToolTip, u"Genera X números al azar", u"Generate X random numbers"},
-    {"cmdAlazarEstrellas", Clase::Caption, u"Azar", u"Rand"},
-    {"cmdAlazarEstrellas", Clase::ToolTip, u"Genera X estrellas al azar", u"Generate X random stars"},
-    {"cmdGeneradorApuestas", Clase::ToolTip, u"Genera X apuestas al azar", u"Generate X random tickets"},
-    {"cmdPorcentaje", Clase::ToolTip, u"Inicializa a 100 el %", u"Ini to 100"},
-    {"lblCalcular", Clase::Caption, u"    Calcular", u"    Generate"},
-    {"lblCalcular", Clase::ToolTip, u"Calcular", u"Generate Combination"},
-    {"imgCalcular", Clase::ToolTip, u"Calcular", u"Generate"},
+    {"imgINIColumna_*", Clase::ToolTip, u"Marca/Desmarca esta columna", u"Marks/Unmarks this column"},
+    {"imgINIFila_*", Clase::ToolTip, u"Marca/Desmarca esta fila", u"Marks/Unmarks this row"},
+    {"lblNumeroELiminadas_*", Clase::ToolTip, u"Número de apuestas eliminadas por el filtro", u"Number of bets removed by the filter"},
+    {"cmdVerenBlocdeNotas", Clase::ToolTip, u"Ver las apuestas en el Bloc de Notas", u"View the bets in the text viewer"},
+    {"cmdVerResumenFiltros", Clase::ToolTip, u"Muestra en el Bloc de Notas un resumen de la combinación BASE y sus filtros activos", u"Shows a summary of the BASE combination and its active filters in the text viewer"},
+    {"cmdGuardarReduccion", Clase::ToolTip, u"Guardar las apuestas en Modo ASCII", u"Save the bets in ASCII mode"},
+    {"cmdImprimirInformeApuestas", Clase::ToolTip, u"Imprimir informe de apuestas detallado", u"Print a detailed bet report"},
+    {"cmdVerInformeEliminadas", Clase::ToolTip, u"Ver informe de apuestas eliminadas en el Bloc de Notas", u"View the report of removed bets in the text viewer"},
+    {"imgDesactivarFiltros", Clase::ToolTip, u"Desactiva todos los filtros sin borrarlos", u"Turns off all filters without clearing them"},
+    {"cmdDesdeFichero", Clase::ToolTip, u"Abrir una combinación en ASCII", u"Open a combination in ASCII"},
+    {"cmdAbrirBASE", Clase::ToolTip, u"Abrir una BASE y filtros en XML", u"Open a BASE and filters in XML"},
+    {"cmdGuardarBASE", Clase::ToolTip, u"Guardar una BASE y filtros en XML", u"Save a BASE and filters in XML"},
+    {"cmdAlazar", Clase::Caption, u"Azar", u"Random"},
+    {"cmdAlazar", Clase::ToolTip, u"Genera X números al azar", u"Generates X random numbers"},
+    {"cmdAlazarEstrellas", Clase::Caption, u"Azar", u"Random"},
+    {"cmdAlazarEstrellas", Clase::ToolTip, u"Genera X estrellas al azar", u"Generates X random stars"},
+    {"cmdGeneradorApuestas", Clase::ToolTip, u"Genera X apuestas al azar", u"Generates X random bets"},
+    {"optTipo_1", Clase::Caption, u"Porcentaje", u"Percentage"},
+    {"cmdPorcentaje", Clase::ToolTip, u"Inicializa a 100 el %", u"Resets the % to 100"},
+    {"lblCalcular", Clase::Caption, u"    Calcular", u"    Calculate"},
+    {"lblCalcular", Clase::ToolTip, u"Calcular", u"Calculate Combination"},
+    {"imgCalcular", Clase::ToolTip, u"Calcular", u"Calculate"},
     {"imgGarantias", Clase::ToolTip, u"Garantías", u"Guarantees"},
     {"imgEscrutador", Clase::ToolTip, u"Escrutador", u"Checker"},
     {"imgAnalisis", Clase::ToolTip, u"Análisis", u"Analysis"},
-    {"imgSistemasPropios", Clase::ToolTip, u"Sistemas Propios", u"Systems"},
-    {"imgImprimir", Clase::ToolTip, u"Imprimir Boletos", u"Print"},
+    {"imgSistemasPropios", Clase::ToolTip, u"Sistemas Propios", u"Own Systems"},
+    {"imgImprimir", Clase::ToolTip, u"Imprimir Boletos", u"Print Tickets"},
     {"imgAyuda", Clase::ToolTip, u"Ayuda", u"Help"},
     {"lbltituloProgress", Clase::Caption, u"Guardando por favor espere ...", u"Saving please wait ..."},
 };
@@ -130,8 +131,8 @@ constexpr const char16_t* kFiltrosEs[] = {
 };
 constexpr const char16_t* kFiltrosEn[] = {
     u"1.Low & High numbers", u"2.Tens", u"3.Distances", u"4.Groups of numbers", u"5.Odd & Even numbers",
-    u"6.Consecutive numbers", u"7.Sums", u"8.Completions", u"9.Related Groups", u"10.Positions",
-    u"11.Groups of tickets", u"12.Percentages",
+    u"6.Consecutive numbers", u"7.Sums", u"8.Last digits", u"9.Related Groups", u"10.Positions",
+    u"11.Groups of bets", u"12.Percentages",
 };
 constexpr const char16_t* kProgresoEs[] = {
     u"Filtrando ... Bajos y Altos", u"Filtrando ... Decenas", u"Filtrando ... Distancias",
@@ -142,8 +143,8 @@ constexpr const char16_t* kProgresoEs[] = {
 constexpr const char16_t* kProgresoEn[] = {
     u"Filtering ... Low & High numbers", u"Filtering ... Tens", u"Filtering ... Distances",
     u"Filtering ... Groups of numbers", u"Filtering ... Odd & Even numbers", u"Filtering ... Consecutive numbers",
-    u"Filtering ... Sums", u"Filtering ... Completions", u"Filtering ... Related Groups",
-    u"Filtering ... Positions", u"Filtering ... Groups of tickets", u"Filtering ... Percentages",
+    u"Filtering ... Sums", u"Filtering ... Last digits", u"Filtering ... Related Groups",
+    u"Filtering ... Positions", u"Filtering ... Groups of bets", u"Filtering ... Percentages",
 };
 static_assert(std::size(kFiltrosEs) == 12 && std::size(kFiltrosEn) == 12 && std::size(kProgresoEs) == 12 &&
               std::size(kProgresoEn) == 12);
@@ -189,7 +190,7 @@ QString TextoProgresoFiltro(int filtro, int idioma)
 
 QString TextoAnalizando(int idioma)
 {
-    return En(idioma, u"Analizando ...", u"Generating ...");
+    return En(idioma, u"Analizando ...", u"Analysing ...");
 }
 
 QString TextoAvanceApuestas(int64_t hecho, int64_t total, int idioma)
@@ -206,9 +207,8 @@ QString TextoAvisoGrupoSinApuestas(int grupo, int idioma)
                                   u"cargarlas manualmente entrando en la pantalla del filtro.") +
                u'\n' + QString::fromUtf16(u"El filtro no será tenido en cuenta al condicionar.");
     return QStringLiteral("WARNING: Group ") + QString::number(grupo) +
-           QStringLiteral(" filter (GROUPS OF TICKETS) haven't tickets, the file must be loaded in the form of the "
-                          "filter.") +
-           u'\n' + QStringLiteral("The filter will be deactivated.");
+           QStringLiteral(" of the filter (GROUPS OF BETS) has no bets loaded: load them in the filter's own window.") +
+           u'\n' + QStringLiteral("The filter will not be applied to this calculation.");
 }
 
 QString TextoMetodoProfundo(int idioma)
@@ -223,14 +223,6 @@ QString TextoAyudaMetodoProfundo(int idioma)
               u"detiene el proceso o se acaba el tiempo dado",
               u"Starts from the Optimus cover and searches for smaller covers with the same guarantee until it is "
               u"stopped or the time given runs out");
-}
-
-QString TextoErrorExactas(int idioma)
-{
-    return En(idioma,
-              u"ERROR: HA ELEGIDO REDUCIR CON NUMERO EXACTO DE APUESTAS Y DICHO NUMERO SUPERA EL SISTEMA "
-              u"CONDICIONADO GENERADO, CAMBIE EL NUMERO",
-              u"ERROR: REQUESTED NUMBER OF TICKETS EXCEEDS FILTERING SYSTEM");
 }
 
 void frmPrincipal::CambiarIdioma(int idioma)
@@ -254,6 +246,9 @@ void frmPrincipal::CambiarIdioma(int idioma)
     }
     for (int k = 0; k < 12; ++k) lblFiltro_[k]->setText(TextoNombreFiltro(k + 1, idioma));
     cboMetodo_->setItemText(2, TextoMetodoProfundo(idioma));
+    // "Secuential" is the list's own Spanish text; an English reader gets the English word.
+    if (auto* estrellas = findChild<QComboBox*>(QStringLiteral("cboTipoReduccionEstrellas")))
+        estrellas->setItemText(3, En(idioma, u"Secuential", u"Sequential"));
     cboMetodo_->setItemData(2, TextoAyudaMetodoProfundo(idioma), Qt::ToolTipRole);
 
     // The combination caption and the initial count with the current marks.

@@ -21,5 +21,3 @@ QString TextoAvisoGrupoSinApuestas(int grupo, int idioma);
 // The third reduction method of cboMetodo ("Profundo" / "Deep") and its tool tip.
 QString TextoMetodoProfundo(int idioma);
 QString TextoAyudaMetodoProfundo(int idioma);
-// Error when the exact number of bets asked exceeds the conditioned bets.
-QString TextoErrorExactas(int idioma);

@@ -58,7 +58,7 @@ frmVentanaProceso::frmVentanaProceso(int idioma, double precioApuesta, double mu
     : QDialog(padre), idioma_(idioma), precio_(precioApuesta * multiplicador)
 {
     setObjectName(QStringLiteral("frmVentanaProceso"));
-    setWindowTitle(Texto(idioma, u"Reduciendo...", u"Covering..."));
+    setWindowTitle(Texto(idioma, u"Reduciendo...", u"Reducing..."));
     QuitarMenuCerrar(this, [this] { return terminado_; });
     setWindowModality(Qt::ApplicationModal);
 
@@ -77,7 +77,7 @@ frmVentanaProceso::frmVentanaProceso(int idioma, double precioApuesta, double mu
     rejilla->addWidget(lblTipo_, 0, 1);
     rejilla->addWidget(Titulo("lblTitMetodo", Texto(idioma, u"Método :", u"Method :"), this), 1, 0);
     rejilla->addWidget(lblMetodo_, 1, 1);
-    rejilla->addWidget(Titulo("lblTitApuestas", Texto(idioma, u"Apuestas :", u"Tickets :"), this), 2, 0);
+    rejilla->addWidget(Titulo("lblTitApuestas", Texto(idioma, u"Apuestas :", u"Bets :"), this), 2, 0);
     rejilla->addWidget(lblApuestasVP_, 2, 1);
     rejilla->addWidget(Titulo("lblTitPrecio", Texto(idioma, u"Precio :", u"Price :"), this), 3, 0);
     rejilla->addWidget(lblPrecioVP_, 3, 1);
@@ -212,7 +212,7 @@ void frmVentanaProceso::IniciarAjuste()
     lblHastaDetener_->hide();
     lblProgressBar_->setRange(0, 100);
     lblProgressBar_->setValue(0);
-    setWindowTitle(Texto(idioma_, u"Ajustando Apuestas ...", u"Adding Tickets ..."));
+    setWindowTitle(Texto(idioma_, u"Ajustando Apuestas ...", u"Adjusting Bets ..."));
 }
 
 void frmVentanaProceso::Terminar()

@@ -10,6 +10,7 @@
 
 #include "motor/combinatoria.h"
 #include "nucleo/Mensaje.h"
+#include "nucleo/TextoMotivo.h"
 #include "nucleo/ficheros/EscribirApuestas.h"
 #include "nucleo/ficheros/RutasFichero.h"
 #include "nucleo/informes/FicheroInforme.h"
@@ -23,11 +24,6 @@
 namespace utilidades {
 
 namespace {
-
-QString ConDescripcion(const QString& mensaje, const QString& descripcion)
-{
-    return descripcion.isEmpty() ? mensaje : mensaje + QStringLiteral(" (") + descripcion + QLatin1Char(')');
-}
 
 }  // namespace
 
@@ -93,7 +89,7 @@ std::vector<uint8_t> Marcados(const std::vector<CeldaMarca*>& celdas)
 void MostrarContadores(int marcados, int idioma, QLabel* lblTipoCombinacion, QLabel* lblApuestasIniciales)
 {
     lblTipoCombinacion->setText(QString::number(marcados) + T(idioma, u" Números", u" Numbers"));
-    lblApuestasIniciales->setText(FormatoCuenta(NumeroCombinaciones(marcados, 5)) + T(idioma, u" Apuestas", u" Tickets"));
+    lblApuestasIniciales->setText(FormatoCuenta(NumeroCombinaciones(marcados, 5)) + T(idioma, u" Apuestas", u" Bets"));
 }
 
 bool GuardarApuestasDialogo(QWidget* ventana, int idioma, const MatrizBytes& apuestas, const QString& titulo)
@@ -106,7 +102,7 @@ bool GuardarApuestasDialogo(QWidget* ventana, int idioma, const MatrizBytes& apu
     QString error;
     const ResultadoGuardado r = frmGuardandoApuestas::Guardar(ventana, ruta, apuestas, frmOpcionesGuardar::FormatoNumerosASCII,
                                                               frmOpcionesGuardar::SeparadorEstrellasASCII, idioma, &error);
-    if (r == ResultadoGuardado::Fallido) CajaMensaje::Error(ventana, ConDescripcion(Mensaje(7, idioma), error));
+    if (r == ResultadoGuardado::Fallido) CajaMensaje::Error(ventana, ConMotivo(Mensaje(7, idioma), error, idioma));
     if (r != ResultadoGuardado::Guardado) return false;
     AvisarGuardado(ventana, idioma, ruta);
     return true;

@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "nucleo/Mensaje.h"
+#include "nucleo/TextoMotivo.h"
 #include "nucleo/ficheros/EscribirApuestas.h"
 #include "nucleo/ficheros/RutasFichero.h"
 #include "nucleo/informes/FicheroInforme.h"
@@ -170,11 +171,6 @@ QString PedirFicheroApuestas(QWidget* propietario, int idioma, const QString& ti
     return AbrirFicheroDialogo();
 }
 
-QString ConDescripcion(const QString& mensaje, const QString& descripcion)
-{
-    return descripcion.isEmpty() ? mensaje : mensaje + QStringLiteral(" (") + descripcion + QLatin1Char(')');
-}
-
 CargaFichero::CargaFichero(QWidget* ventana) : QObject(ventana), ventana_(ventana), trabajo_(new TrabajoLargo(this))
 {
     connect(trabajo_, &TrabajoLargo::progreso, this, [this](const Progreso& p) {
@@ -186,7 +182,7 @@ CargaFichero::CargaFichero(QWidget* ventana) : QObject(ventana), ventana_(ventan
             // An exception (no memory for the table): the import's message 1 with the description.
             r = std::make_shared<ResultadoImportacion>();
             r->mensaje = 1;
-            r->texto = ConDescripcion(Mensaje(1, idioma_), error);
+            r->texto = ConMotivo(Mensaje(1, idioma_), error, idioma_);
         }
         if (r->mensaje == 1) CajaMensaje::Error(ventana_, r->texto);
         else if (r->mensaje == 3 || r->mensaje == 6) CajaMensaje::Aviso(ventana_, r->texto);
@@ -252,7 +248,7 @@ bool VerApuestasEnVisor(QWidget* padre, const QString& nombre, const MatrizBytes
     QString error;
     const ResultadoGuardado r = frmGuardandoApuestas::Guardar(padre, ruta, apuestas, frmOpcionesGuardar::FormatoNumerosASCII,
                                                               frmOpcionesGuardar::SeparadorEstrellasASCII, idioma, &error);
-    if (r == ResultadoGuardado::Fallido) CajaMensaje::Error(padre, ConDescripcion(Mensaje(8, idioma), error));
+    if (r == ResultadoGuardado::Fallido) CajaMensaje::Error(padre, ConMotivo(Mensaje(8, idioma), error, idioma));
     if (r != ResultadoGuardado::Guardado) return false;
     // The file keeps the layout of the save options; the window shows the bets
     // as the main window's viewer does, the first ones when there are many.
@@ -265,7 +261,7 @@ void MostrarFicheroEnVisor(QWidget* padre, const QString& ruta, int64_t total, i
 {
     QFile f(ruta);
     if (!f.open(QIODevice::ReadOnly)) {
-        CajaMensaje::Error(padre, ConDescripcion(Mensaje(8, idioma), f.errorString()));
+        CajaMensaje::Error(padre, ConMotivo(Mensaje(8, idioma), f.errorString(), idioma));
         return;
     }
     // The file's first lines read back into bets; a line that is not a bet of
@@ -290,7 +286,7 @@ void MostrarFicheroEnVisor(QWidget* padre, const QString& ruta, int64_t total, i
         mostrado = QString::fromLatin1(texto);
         const int64_t mas = total - static_cast<int64_t>(lineas);
         if (mas > 0)
-            mostrado += T(idioma, u"... (%1 apuestas más en el fichero)", u"... (%1 more tickets in the file)")
+            mostrado += T(idioma, u"... (%1 apuestas más en el fichero)", u"... (%1 more bets in the file)")
                             .arg(FormatoCuenta(static_cast<double>(mas)));
     }
     auto* visor = new frmVisorInforme(ruta, mostrado, idioma, padre);

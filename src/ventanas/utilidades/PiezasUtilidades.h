@@ -113,9 +113,6 @@ QString TextoCuentaEstrellas(int n, int idioma);
 // "(*.ASC)", "Todos los archivos" and the title given. Empty: cancelled.
 QString PedirFicheroApuestas(QWidget* propietario, int idioma, const QString& titulo);
 
-// A message with a system failure: the text, " (", the description, ")".
-QString ConDescripcion(const QString& mensaje, const QString& descripcion);
-
 // The read of one bet file on a worker thread: the count box shows the bets
 // read every 8000, and leida() hands over the whole result on the window's
 // thread (its message already shown).

@@ -15,6 +15,7 @@
 
 #include "motor/Aleatorio.h"
 #include "nucleo/Mensaje.h"
+#include "nucleo/TextoMotivo.h"
 #include "nucleo/ficheros/GuardarConEstrellas.h"
 #include "nucleo/ficheros/RutasFichero.h"
 #include "nucleo/informes/InformeAlgebra.h"
@@ -32,7 +33,7 @@ using namespace utilidades;
 frmAlgebra::frmAlgebra(int idioma, QWidget* padre) : QDialog(padre), idioma_(idioma)
 {
     setObjectName(QStringLiteral("frmAlgebra"));
-    setWindowTitle(T(idioma, u"ALGEBRA DE COMBINACIONES", u"ALGEBRA"));
+    setWindowTitle(T(idioma, u"ALGEBRA DE COMBINACIONES", u"COMBINATION ALGEBRA"));
     trabajo_ = new TrabajoLargo(this);
     for (int k = 0; k < 2; ++k) {
         carga_[static_cast<std::size_t>(k)] = new CargaFichero(this);
@@ -73,16 +74,16 @@ QString frmAlgebra::TextoAyuda() const
              u"par, luego todas con el segundo... (mínimo 2).\r\n\r\n"
              u"El fichero se escribe en el formato elegido en las opciones de guardado y se muestra después en el "
              u"visor. Si un fichero no se puede importar, el sistema que había cargado se conserva.",
-             u"ALGEBRA\r\n\r\n"
-             u"Only the numbers of each ticket take part in the operations; the result is saved without repeats "
-             u"(except Order and Sum direct) in ascending ticket order.\r\n\r\n"
+             u"COMBINATION ALGEBRA\r\n\r\n"
+             u"Only the numbers of each bet take part in the operations; the result is saved without repeated bets "
+             u"(except in Order and Sum direct), in ascending order of bet.\r\n\r\n"
              u"Stars of the saved system:\r\n"
-             u"- Two Exacts: the two selected stars on every ticket (select exactly 2).\r\n"
-             u"- Random: for each ticket, a random pair of the selected stars (at least 2).\r\n"
+             u"- Two Fixed: the two selected stars on every bet (select exactly 2).\r\n"
+             u"- Random: for each bet, a random pair of the selected stars (at least 2).\r\n"
              u"- Without Stars: numbers only (select no star).\r\n"
-             u"- Secuential: the pairs of the selected stars in turn, ticket k takes pair k (1-2, 1-3, ..., 2-3, ...) "
+             u"- Sequential: the pairs of the selected stars in turn, bet k takes pair k (1-2, 1-3, ..., 2-3, ...) "
              u"and starts again (at least 2).\r\n"
-             u"- Direct: every ticket once per pair of the selected stars: all with the first pair, then all with "
+             u"- Direct: every bet once per pair of the selected stars: all with the first pair, then all with "
              u"the second... (at least 2).\r\n\r\n"
              u"The file is written in the layout chosen in the save options and then shown in the viewer. When a "
              u"file cannot be imported, the system loaded before is kept.");
@@ -111,7 +112,7 @@ QWidget* frmAlgebra::ConstruirSistema(int k)
     chkCargarEstrellas_[i]->setChecked(true);
     imgINICombinacion_[i] = Imagen("imgINICombinacion", Icono::Borrar, 20, panel);
     imgINICombinacion_[i]->setObjectName(Indice("imgINICombinacion", k));
-    imgINICombinacion_[i]->setToolTip(T(idioma_, u"Inicializa toda la combinación", u"Ini. All"));
+    imgINICombinacion_[i]->setToolTip(T(idioma_, u"Inicializa toda la combinación", u"Clear All"));
     fila->addWidget(txtFicheroASCII_[i], 1);
     fila->addWidget(cmdDesdeFichero_[i]);
     fila->addWidget(chkCargarEstrellas_[i]);
@@ -119,7 +120,7 @@ QWidget* frmAlgebra::ConstruirSistema(int k)
     columna->addLayout(fila);
 
     auto* cuenta = new QHBoxLayout;
-    auto* lblTitApu = Nombrar(new QLabel(T(idioma_, u"Apue.:", u"Tick.:"), panel), Indice("lblTitApu", k));
+    auto* lblTitApu = Nombrar(new QLabel(T(idioma_, u"Apue.:", u"Bets:"), panel), Indice("lblTitApu", k));
     txtApuCargadas_[i] = CajaCuenta("txtApuCargadas", panel);
     txtApuCargadas_[i]->setObjectName(Indice("txtApuCargadas", k));
     cuenta->addWidget(lblTitApu);
@@ -158,8 +159,8 @@ void frmAlgebra::Construir()
     auto* opciones = new QGridLayout;
     const char16_t* es[] = {u"Ordenar sistema 1:", u"Sumar Sistemas (directo)", u"Sumar Sistemas (quitando repetidas)",
                             u"Intersección Sistemas (apu. comunes)", u"Restar Sistemas (sistema 1-sistema 2)"};
-    const char16_t* en[] = {u"Order System 1 ... :", u"Sum Systems(direct)", u"Sum Systems(without duplicated tickets)",
-                            u"Intersection Systems(common tickets)", u"Subtract Systems(system 1-system 2)"};
+    const char16_t* en[] = {u"Order System 1 ... :", u"Sum Systems (direct)", u"Sum Systems (without repeated bets)",
+                            u"Intersect Systems (common bets)", u"Subtract Systems (system 1 - system 2)"};
     for (int i = 0; i < 5; ++i) {
         optTipo_[static_cast<std::size_t>(i)] = Nombrar(new QRadioButton(this), Indice("optTipo", i));
         auto* etiqueta = Nombrar(new EtiquetaPulsable(T(idioma_, es[i], en[i]), this), Indice("lblUtilidad", i));
@@ -178,7 +179,7 @@ void frmAlgebra::Construir()
     opciones->addWidget(cboTipoOrdenacion_, 0, 2);
     auto* izquierda = new QVBoxLayout;
     izquierda->addLayout(opciones);
-    cmdCalcular_ = Nombrar(new QPushButton(T(idioma_, u"&Calcular", u"&Generate"), this), "cmdCalcular");
+    cmdCalcular_ = Nombrar(new QPushButton(T(idioma_, u"&Calcular", u"&Calculate"), this), "cmdCalcular");
     cmdCalcular_->setAutoDefault(false);
     lblCalculando_ = Titulo("lblCalculando", this);
     lblCalculando_->setText(T(idioma_, u"Calculando ...", u"Processing ..."));
@@ -199,13 +200,13 @@ void frmAlgebra::Construir()
     // The stars of the saved result.
     auto* guardar = new QHBoxLayout;
     auto* lblTitEstrellas = Titulo("lblTitEstrellas", this);
-    lblTitEstrellas->setText(T(idioma_, u"Estrellas combinación resultante :", u"Final System Stars .................. :"));
+    lblTitEstrellas->setText(T(idioma_, u"Estrellas combinación resultante :", u"Stars of the resulting combination :"));
     lblEstrellaRESULTANTES_ = new Rejilla("lblEstrellaRESULTANTES", 12, kAmarillo, kAzulOscuro, true, this);
     lblEstrellaRESULTANTES_->Marcar(1, true);
     lblEstrellaRESULTANTES_->Marcar(2, true);
     cboTipoEstrellas_ = Nombrar(new QComboBox(this), "cboTipoEstrellas");
     const char16_t* tiposEs[] = {u"Dos Fijas", u"Al Azar", u"Sin Estrellas", u"Secuenciales", u"Al Directo"};
-    const char16_t* tiposEn[] = {u"Two Exacts", u"Random", u"Without Stars", u"Secuential", u"Direct"};
+    const char16_t* tiposEn[] = {u"Two Fixed", u"Random", u"Without Stars", u"Sequential", u"Direct"};
     for (int i = 0; i < 5; ++i) cboTipoEstrellas_->addItem(T(idioma_, tiposEs[i], tiposEn[i]), i);
     cmdGuardar_ = Nombrar(new QPushButton(T(idioma_, u"&Guardar", u"&Save"), this), "cmdGuardar");
     cmdGuardar_->setAutoDefault(false);
@@ -219,7 +220,7 @@ void frmAlgebra::Construir()
     auto* pie = new QHBoxLayout;
     auto* lblNota = Nombrar(new QLabel(T(idioma_,
                                          u"Nota: No se tratarán las estrellas de las combinaciones, sólo se tratarán los números.",
-                                         u"Note: In the calculations only generate the numbers, the stars will be ignored"),
+                                         u"Note: the calculations use the numbers only; the stars are ignored"),
                                        this),
                             "lblNota");
     QPalette paleta = lblNota->palette();
@@ -360,7 +361,7 @@ void frmAlgebra::OperacionTerminada(const QString& error)
     tarea_ = Tarea::Ninguna;
     lblCalculando_->hide();
     if (!error.isEmpty()) {
-        CajaMensaje::Error(this, QStringLiteral("ERROR: ") + error);
+        CajaMensaje::Error(this, QStringLiteral("ERROR: ") + MotivoEnIdioma(error, idioma_));
     } else {
         apuestasResultado_ = std::move(*enCurso_);
         numApuestasResultado_ = static_cast<int32_t>(apuestasResultado_.Filas());
@@ -420,7 +421,7 @@ void frmAlgebra::GuardadoTerminado(const QString& error)
     tarea_ = Tarea::Ninguna;
     picVentanaEspera_->hide();
     Bloquear(false);
-    if (!error.isEmpty()) CajaMensaje::Error(this, ConDescripcion(Mensaje(28, idioma_), error));
+    if (!error.isEmpty()) CajaMensaje::Error(this, ConMotivo(Mensaje(28, idioma_), error, idioma_));
     else {
         AvisarGuardado(this, idioma_, rutaGuardado_);
         MostrarFicheroEnVisor(this, rutaGuardado_,

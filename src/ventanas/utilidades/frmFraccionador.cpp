@@ -14,6 +14,7 @@
 
 #include "motor/utilidades/fraccionador.h"
 #include "nucleo/Mensaje.h"
+#include "nucleo/TextoMotivo.h"
 #include "nucleo/ficheros/Fraccionar.h"
 #include "nucleo/ficheros/RutasFichero.h"
 #include "nucleo/ficheros/modImportar.h"
@@ -41,7 +42,7 @@ const QColor kModoElegido(0, 0, 128);
 frmFraccionador::frmFraccionador(int idioma, QWidget* padre) : QDialog(padre), idioma_(idioma)
 {
     setObjectName(QStringLiteral("frmFraccionador"));
-    setWindowTitle(T(idioma, u"FRACCIONADOR", u"SPLIT FILES"));
+    setWindowTitle(T(idioma, u"FRACCIONADOR", u"SPLIT COMBINATION"));
     QuitarMenuCerrar(this);
     trabajo_ = new TrabajoLargo(this);
 
@@ -53,7 +54,7 @@ frmFraccionador::frmFraccionador(int idioma, QWidget* padre) : QDialog(padre), i
     cmdDesdeFichero_ = Nombrado(new QPushButton(QStringLiteral("Ascii"), this), "cmdDesdeFichero");
     cmdDesdeFichero_->setToolTip(T(idioma, u"Abrir una combinación en ASCII", u"Open ASCII file"));
     imgINICombinacion_ = Nombrado(new ImagenBoton(IconoPintado(Icono::NuevaCombinacion), 20, this), "imgINICombinacion");
-    imgINICombinacion_->setToolTip(T(idioma, u"Inicializa toda la combinación", u"INI all"));
+    imgINICombinacion_->setToolTip(T(idioma, u"Inicializa toda la combinación", u"Clear all"));
     txtApuCargadas_ = Nombrado(new QLineEdit(QStringLiteral("0"), this), "txtApuCargadas");
     txtApuCargadas_->setReadOnly(true);
     txtApuCargadas_->setAlignment(Qt::AlignRight);
@@ -63,11 +64,11 @@ frmFraccionador::frmFraccionador(int idioma, QWidget* padre) : QDialog(padre), i
     fichero->addWidget(txtFicheroASCII_, 0, 1);
     fichero->addWidget(cmdDesdeFichero_, 0, 2);
     fichero->addWidget(imgINICombinacion_, 0, 3);
-    fichero->addWidget(Nombrado(new QLabel(T(idioma, u"Nº Apuestas .......... :", u"Tickets ................... :"), this),
+    fichero->addWidget(Nombrado(new QLabel(T(idioma, u"Nº Apuestas .......... :", u"Bets ................... :"), this),
                                 "lblTitNumApuestas"), 1, 0);
     fichero->addWidget(txtApuCargadas_, 1, 1, Qt::AlignLeft);
     auto* lblTitNota = Nombrado(new QLabel(T(idioma, u"NOTA: Los ficheros resultantes se denominarán xxx_F1.txt, xxx_F2.txt, ..., xxx_Fn.txt",
-                                             u"NOTE: The exit files will be renamed to xxx_F1.txt, xxx_F2.txt, ..., xxx_Fn.txt"),
+                                             u"NOTE: The parts are saved as xxx_F1.txt, xxx_F2.txt, ..., xxx_Fn.txt"),
                                            this),
                                 "lblTitNota");
     lblTitNota->setStyleSheet(QStringLiteral("color: rgb(0, 0, 128);"));
@@ -76,8 +77,8 @@ frmFraccionador::frmFraccionador(int idioma, QWidget* padre) : QDialog(padre), i
     // The two modes.
     QFont negrita = font();
     negrita.setBold(true);
-    const char16_t* textosModo[2][2] = {{u"Por tramos :", u"By sections :"},
-                                        {u"Por número de apuestas (Máx. 30 valores)", u"By tickets number (Max. 30 values)"}};
+    const char16_t* textosModo[2][2] = {{u"Por tramos :", u"In parts :"},
+                                        {u"Por número de apuestas (Máx. 30 valores)", u"By number of bets (max. 30 values)"}};
     for (int i = 0; i < 2; ++i) {
         optTipoFraccionado_[i] = Nombrado(new QRadioButton(this), QStringLiteral("optTipoFraccionado_%1").arg(i));
         lblTipoFraccionado_[i] = Nombrado(new EtiquetaPulsable(T(idioma, textosModo[i][0], textosModo[i][1]), this),
@@ -124,7 +125,7 @@ frmFraccionador::frmFraccionador(int idioma, QWidget* padre) : QDialog(padre), i
     lista->setColumnStretch(5, 1);
 
     cmdFraccionar_ = Nombrado(new QPushButton(T(idioma, u"&Fraccionar", u"&Split"), this), "cmdFraccionar");
-    cmdFraccionar_->setToolTip(T(idioma, u"Fraccionar el fichero", u"Split file"));
+    cmdFraccionar_->setToolTip(T(idioma, u"Fraccionar el fichero", u"Splits the file"));
     cmdVolver_ = Nombrado(new QPushButton(T(idioma, u"&Volver", u"&Back"), this), "cmdVolver");
     auto* botones = new QHBoxLayout;
     botones->addStretch(1);
@@ -218,7 +219,7 @@ void frmFraccionador::Cargada(const QString& error)
     cargadas_ = MatrizBytes(7);
     if (!error.isEmpty()) {
         txtApuCargadas_->setText(QStringLiteral("0"));
-        CajaMensaje::Error(this, Mensaje(1, idioma_) + QStringLiteral(" (") + error + QLatin1Char(')'));
+        CajaMensaje::Error(this, ConMotivo(Mensaje(1, idioma_), error, idioma_));
         return;
     }
     if (lectura->mensaje == 3) {

@@ -13,6 +13,7 @@
 #include "motor/combinatoria.h"
 #include "motor/utilidades/generador.h"
 #include "nucleo/Mensaje.h"
+#include "nucleo/TextoMotivo.h"
 #include "ventanas/comun/CajaMensaje.h"
 #include "ventanas/comun/Controles.h"
 #include "ventanas/comun/FiltroTeclaCaja.h"
@@ -29,7 +30,7 @@ using utilidades::T;
 frmGeneradorApuestas::frmGeneradorApuestas(int idioma, QWidget* padre) : QDialog(padre), idioma_(idioma)
 {
     setObjectName(QStringLiteral("frmGeneradorApuestas"));
-    setWindowTitle(T(idioma, u"GENERAR APUESTAS ALEATORIAS POR NUMEROS", u"GENERATE RANDOM TICKETS BY NUMBERS"));
+    setWindowTitle(T(idioma, u"GENERAR APUESTAS ALEATORIAS POR NUMEROS", u"GENERATE RANDOM BETS FROM NUMBERS"));
     QuitarMenuCerrar(this);
     trabajo_ = new TrabajoLargo(this);
 
@@ -40,9 +41,9 @@ frmGeneradorApuestas::frmGeneradorApuestas(int idioma, QWidget* padre) : QDialog
     lblTipoCombinacion_ = numeros.lblTipoCombinacion;
     lblApuestasIniciales_ = numeros.lblApuestasIniciales;
     imgININumeros_ = Nombrado(new ImagenBoton(IconoPintado(Icono::Borrar), 20, picNumeros), "imgININumeros");
-    imgININumeros_->setToolTip(T(idioma, u"Inicializa todos los números", u"Ini all numbers"));
-    cmdAlazar_ = Nombrado(new QPushButton(T(idioma, u"Azar", u"Rand"), picNumeros), "cmdAlazar");
-    cmdAlazar_->setToolTip(T(idioma, u"Genera X números al azar", u"Generate X random numbers"));
+    imgININumeros_->setToolTip(T(idioma, u"Inicializa todos los números", u"Clears all numbers"));
+    cmdAlazar_ = Nombrado(new QPushButton(T(idioma, u"Azar", u"Random"), picNumeros), "cmdAlazar");
+    cmdAlazar_->setToolTip(T(idioma, u"Genera X números al azar", u"Generates X random numbers"));
     cmdAlazar_->setAutoDefault(false);
     cboNumeros_ = Nombrado(new QComboBox(picNumeros), "cboNumeros");
     for (int i = 1; i <= 50; ++i) cboNumeros_->addItem(QString::number(i), i);
@@ -66,12 +67,12 @@ frmGeneradorApuestas::frmGeneradorApuestas(int idioma, QWidget* padre) : QDialog
     txtApuestas_->setFixedWidth(txtApuestas_->fontMetrics().horizontalAdvance(QString(10, u'0')) + 12);
     AplicarFiltroTecla(txtApuestas_, 1);
     auto* cuenta = new QHBoxLayout;
-    cuenta->addWidget(Nombrado(new QLabel(T(idioma, u"Nº Apuestas a Generar :", u"Nº Tickets to Generate :"), this),
+    cuenta->addWidget(Nombrado(new QLabel(T(idioma, u"Nº Apuestas a Generar :", u"No. of Bets to Generate :"), this),
                                "lblTitNumeroApuestasaGenerar"));
     cuenta->addWidget(txtApuestas_);
     cuenta->addStretch(1);
     auto* lblNota = Nombrado(new QLabel(T(idioma, u"Nota: sólo se pueden seleccionar 2 estrellas e irán en generación al directo.",
-                                          u"Note: only can be selected 2 stars."),
+                                          u"Note: exactly 2 stars must be selected."),
                                         this),
                              "lblNota");
     lblNota->setWordWrap(true);
@@ -88,7 +89,7 @@ frmGeneradorApuestas::frmGeneradorApuestas(int idioma, QWidget* padre) : QDialog
 
     cmdGenerar_ = Nombrado(new QPushButton(T(idioma, u"&Generar", u"&Generate"), this), "cmdGenerar");
     cmdGuardarASCII_ = Nombrado(new QPushButton(T(idioma, u"&Guardar ASCII", u"&Save ASCII"), this), "cmdGuardarASCII");
-    cmdGuardarASCII_->setToolTip(T(idioma, u"Guardar las apuestas generadas", u"Save the generated tickets"));
+    cmdGuardarASCII_->setToolTip(T(idioma, u"Guardar las apuestas generadas", u"Save the generated bets"));
     cmdGuardarASCII_->setEnabled(false);
     cmdVolver_ = Nombrado(new QPushButton(T(idioma, u"&Volver", u"&Back"), this), "cmdVolver");
     auto* botones = new QHBoxLayout;
@@ -123,7 +124,7 @@ frmGeneradorApuestas::frmGeneradorApuestas(int idioma, QWidget* padre) : QDialog
     connect(cmdGenerar_, &QPushButton::clicked, this, &frmGeneradorApuestas::Generar);
     connect(cmdGuardarASCII_, &QPushButton::clicked, this, [this] {
         utilidades::GuardarApuestasDialogo(this, idioma_, generadas_,
-                                           T(idioma_, u"Guardar las apuestas en Modo ASCII", u"Save tickets ASCII mode"));
+                                           T(idioma_, u"Guardar las apuestas en Modo ASCII", u"Save the bets in ASCII mode"));
     });
     connect(cmdVolver_, &QPushButton::clicked, this, [this] {
         if (!trabajo_->EnMarcha()) accept();
@@ -208,7 +209,7 @@ void frmGeneradorApuestas::Generar()
 void frmGeneradorApuestas::Terminado(const QString& error)
 {
     if (!error.isEmpty()) {
-        CajaMensaje::Error(this, QStringLiteral("ERROR: ") + error);
+        CajaMensaje::Error(this, QStringLiteral("ERROR: ") + MotivoEnIdioma(error, idioma_));
     } else if (enCurso_ && !enCurso_->Vacia()) {
         generadas_ = std::move(*enCurso_);
     }

@@ -16,6 +16,7 @@
 
 #include "motor/utilidades/sistemasPropios.h"
 #include "nucleo/Mensaje.h"
+#include "nucleo/TextoMotivo.h"
 #include "nucleo/ficheros/EscribirApuestas.h"
 #include "nucleo/ficheros/MarcasBase.h"
 #include "nucleo/ficheros/RutasFichero.h"
@@ -42,7 +43,7 @@ const QString kSinElegir = QStringLiteral("---");    // the first item once the 
 frmSistemasPropios::frmSistemasPropios(int idioma, QWidget* padre) : QDialog(padre), idioma_(idioma)
 {
     setObjectName(QStringLiteral("frmSistemasPropios"));
-    setWindowTitle(T(idioma, u"SISTEMAS PROPIOS", u"SYSTEMS"));
+    setWindowTitle(T(idioma, u"SISTEMAS PROPIOS", u"OWN SYSTEMS"));
     carga_ = new CargaFichero(this);
     connect(carga_, &CargaFichero::leida, this, &frmSistemasPropios::OrigenLeido);
     trabajo_ = new TrabajoLargo(this);
@@ -52,7 +53,7 @@ frmSistemasPropios::frmSistemasPropios(int idioma, QWidget* padre) : QDialog(pad
     connect(trabajo_, &TrabajoLargo::terminado, this, [this](const QString& error) {
         picVentanaEspera_->hide();
         Bloquear(false);
-        if (!error.isEmpty()) CajaMensaje::Error(this, ConDescripcion(Mensaje(28, idioma_), error));
+        if (!error.isEmpty()) CajaMensaje::Error(this, ConMotivo(Mensaje(28, idioma_), error, idioma_));
         else AvisarGuardado(this, idioma_, rutaGuardado_);
         emit trabajoTerminado();
     });
@@ -71,20 +72,20 @@ QString frmSistemasPropios::TextoAyuda() const
              u"Marque en rojo tantos números y estrellas DESTINO como tiene el sistema ORIGEN. Sin \"Elegir orden\", "
              u"el número ORIGEN más pequeño pasa al número DESTINO más pequeño, y así sucesivamente. Con \"Elegir "
              u"orden\", cada número DESTINO toma el número ORIGEN elegido en su lista: todas las listas de los números "
-             u"y estrellas marcados deben tener un valor (mensaje 35 si no).\r\n\r\n"
+             u"y estrellas marcados deben tener un valor; si falta alguno, el programa lo avisa.\r\n\r\n"
              u"Cada apuesta DESTINO es un conjunto: sus números se reordenan de menor a mayor, y también sus dos "
              u"estrellas. El fichero se guarda en el formato elegido en las opciones de guardado. Si un fichero no "
              u"se puede importar, el sistema ORIGEN que había cargado se conserva.\r\n\r\n"
              u"El botón de imprimir lleva las apuestas DESTINO a la ventana de impresión de boletos.",
-             u"SYSTEMS\r\n\r\n"
+             u"OWN SYSTEMS\r\n\r\n"
              u"Mark in red as many TARGET numbers and stars as the SOURCE system has. Without \"Select order\" the "
              u"smallest SOURCE number goes to the smallest TARGET number, and so on. With \"Select order\" each TARGET "
              u"number takes the SOURCE number chosen in its list: every list of a marked number or star must hold a "
-             u"value (message 35 otherwise).\r\n\r\n"
-             u"Each TARGET ticket is a set: its numbers are sorted ascending again, and so are its two stars. The file "
+             u"value; the program says so when one is missing.\r\n\r\n"
+             u"Each TARGET bet is a set: its numbers are sorted ascending again, and so are its two stars. The file "
              u"is saved in the layout chosen in the save options. When a file cannot be imported, the SOURCE system "
              u"loaded before is kept.\r\n\r\n"
-             u"The print button takes the TARGET tickets to the ticket printing window.");
+             u"The print button takes the TARGET bets to the ticket printing window.");
 }
 
 QString frmSistemasPropios::LineaFrecuencia(int valor, int32_t frecuencia, int32_t apuestas)
@@ -119,7 +120,7 @@ QWidget* frmSistemasPropios::ConstruirOrigen()
     columna->addLayout(fila);
 
     auto* cuenta = new QHBoxLayout;
-    cuenta->addWidget(Nombrar(new QLabel(T(idioma_, u"Apuestas cargadas :", u"Tickets loaded :"), panel), "lblTitApuestasCargadas"));
+    cuenta->addWidget(Nombrar(new QLabel(T(idioma_, u"Apuestas cargadas :", u"Bets loaded :"), panel), "lblTitApuestasCargadas"));
     txtApuCargadas_ = CajaCuenta("txtApuCargadas", panel);
     cuenta->addWidget(txtApuCargadas_);
     cuenta->addStretch(1);
@@ -156,8 +157,8 @@ QWidget* frmSistemasPropios::ConstruirDestino()
     columna->addWidget(titulo);
 
     auto* mandos = new QHBoxLayout;
-    cmdAlazar_ = Nombrar(new QPushButton(T(idioma_, u"Azar", u"Rand"), panel), "cmdAlazar");
-    cmdAlazar_->setToolTip(T(idioma_, u"Genera X números al azar", u"Generate X random numbers"));
+    cmdAlazar_ = Nombrar(new QPushButton(T(idioma_, u"Azar", u"Random"), panel), "cmdAlazar");
+    cmdAlazar_->setToolTip(T(idioma_, u"Genera X números al azar", u"Generates X random numbers"));
     cmdAlazar_->setAutoDefault(false);
     cboNumeros_ = Nombrar(new QComboBox(panel), "cboNumeros");
     for (int i = 1; i <= 50; ++i) cboNumeros_->addItem(QString::number(i), i);
@@ -175,7 +176,7 @@ QWidget* frmSistemasPropios::ConstruirDestino()
     cmdAlazarOrden_ = Nombrar(new QPushButton(T(idioma_, u"Orden al azar", u"Random order"), panel), "cmdAlazarOrden");
     cmdAlazarOrden_->setToolTip(T(idioma_,
                                   u"Genera el orden al azar (antes tienen que estar marcados los números del Sistema Destino)",
-                                  u"Generate random order"));
+                                  u"Draws a random order"));
     cmdAlazarOrden_->setAutoDefault(false);
     cmdAlazarOrden_->setEnabled(false);
     mandos->addWidget(cmdAlazar_);
@@ -239,11 +240,11 @@ void frmSistemasPropios::Construir()
 
     auto* pie = new QHBoxLayout;
     cmdVer_ = Imagen("cmdVer", Icono::BlocNotas, 28, this);
-    cmdVer_->setToolTip(T(idioma_, u"Visualiza las apuestas finales en el Bloc de Notas", u"View target tickets on Notepad"));
+    cmdVer_->setToolTip(T(idioma_, u"Visualiza las apuestas finales en el Bloc de Notas", u"View the target bets in the text viewer"));
     cmdGuardar_ = Imagen("cmdGuardar", Icono::GuardarFichero, 28, this);
-    cmdGuardar_->setToolTip(T(idioma_, u"Guarda las apuestas finales", u"Save target tickets ASCII mode"));
+    cmdGuardar_->setToolTip(T(idioma_, u"Guarda las apuestas finales", u"Save the target bets in ASCII mode"));
     cmdImprimir_ = Imagen("cmdImprimir", Icono::Imprimir, 28, this);
-    cmdImprimir_->setToolTip(T(idioma_, u"Imprime las apuestas finales", u"Print target tickets"));
+    cmdImprimir_->setToolTip(T(idioma_, u"Imprime las apuestas finales", u"Print the target bets"));
     cmdImprimir_->setEnabled(false);   // until the window has a work state to print with
     cmdVolver_ = Nombrar(new QPushButton(T(idioma_, u"&Volver", u"&Back"), this), "cmdVolver");
     cmdVolver_->setAutoDefault(false);
@@ -560,7 +561,7 @@ void frmSistemasPropios::Ver()
 void frmSistemasPropios::Guardar()
 {
     if (Ocupada() || !PrepararApuestasDestino()) return;
-    const QString ruta = PedirRutaGuardado(this, idioma_, T(idioma_, u"Guardar las apuestas finales", u"Save target tickets"));
+    const QString ruta = PedirRutaGuardado(this, idioma_, T(idioma_, u"Guardar las apuestas finales", u"Save the target bets"));
     if (ruta.isEmpty()) return;
     rutaGuardado_ = ruta;
     Bloquear(true);

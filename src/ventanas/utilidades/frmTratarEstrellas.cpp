@@ -12,6 +12,7 @@
 
 
 #include "nucleo/Mensaje.h"
+#include "nucleo/TextoMotivo.h"
 #include "nucleo/ficheros/EscribirApuestas.h"
 #include "nucleo/ficheros/RutasFichero.h"
 #include "ventanas/comun/CajaMensaje.h"
@@ -29,7 +30,7 @@ using namespace utilidades;
 frmTratarEstrellas::frmTratarEstrellas(int idioma, QWidget* padre) : QDialog(padre), idioma_(idioma)
 {
     setObjectName(QStringLiteral("frmTratarEstrellas"));
-    setWindowTitle(T(idioma, u"TRATAMIENTO DE ESTRELLAS EN FICHEROS", u"MODIFY STARS IN FILES"));
+    setWindowTitle(T(idioma, u"TRATAMIENTO DE ESTRELLAS EN FICHEROS", u"STAR TREATMENT IN FILES"));
     cargaOrigen_ = new CargaFichero(this);
     cargaDestino_ = new CargaFichero(this);
     connect(cargaOrigen_, &CargaFichero::leida, this, [this](const std::shared_ptr<ResultadoImportacion>& r) { Leido(true, r); });
@@ -63,15 +64,15 @@ QString frmTratarEstrellas::TextoAyuda() const
              u"apuesta repetida, una vez).\r\n\r\n"
              u"El resultado se guarda en el fichero que elija, en el formato de las opciones de guardado, y se "
              u"muestra en el visor. Si un fichero no se puede importar, el que había cargado se conserva.",
-             u"MODIFY STARS IN FILES\r\n\r\n"
-             u"In the SOURCE FILE a ticket is repeated when an earlier line holds the same five numbers and the "
-             u"same two stars; the same numbers with other stars are another ticket. Each ticket of the TARGET FILE "
+             u"STAR TREATMENT IN FILES\r\n\r\n"
+             u"In the SOURCE FILE a bet is repeated when an earlier line holds the same five numbers and the "
+             u"same two stars; the same numbers with other stars are another bet. Each bet of the TARGET FILE "
              u"(without stars) is written once, at the place of its first line.\r\n\r\n"
-             u"Copy: each ticket of the TARGET FILE takes the stars of the last SOURCE FILE line with the same "
-             u"numbers, or the two selected stars when the source lacks it. The final notice tells how many tickets "
+             u"Copy: each bet of the TARGET FILE takes the stars of the last SOURCE FILE line with the same "
+             u"numbers, or the two selected stars when the source lacks it. The final notice tells how many bets "
              u"were not found in the source.\r\n\r\n"
-             u"Filter: every ticket of the SOURCE FILE whose star 1 is among the values of star 1 and whose star 2 "
-             u"is among those of star 2 is written, in file order (a repeated ticket once).\r\n\r\n"
+             u"Filter: every bet of the SOURCE FILE whose star 1 is among the values of star 1 and whose star 2 "
+             u"is among those of star 2 is written, in file order (a repeated bet once).\r\n\r\n"
              u"The result is saved to the file you choose, in the layout of the save options, and shown in the "
              u"viewer. When a file cannot be imported, the one loaded before is kept.");
 }
@@ -92,9 +93,9 @@ QWidget* frmTratarEstrellas::ConstruirFichero(bool origen)
     cmd->setToolTip(T(idioma_, u"Abrir una combinación en ASCII", u"Open ASCII File"));
     cmd->setAutoDefault(false);
     auto* img = Imagen(origen ? "imgINIFicheroOrigen" : "imgINIFicheroDestino", Icono::Borrar, 20, panel);
-    img->setToolTip(origen ? T(idioma_, u"Inicializa el fichero Origen", u"Ini Source File")
-                           : T(idioma_, u"Inicializa el fichero Destino", u"Ini Target File"));
-    auto* lblApuestas = Nombrar(new QLabel(T(idioma_, u"Apuestas :", u"Tickets :"), panel), Indice("lblTitApuestas", origen ? 0 : 1));
+    img->setToolTip(origen ? T(idioma_, u"Inicializa el fichero Origen", u"Clear Source File")
+                           : T(idioma_, u"Inicializa el fichero Destino", u"Clear Target File"));
+    auto* lblApuestas = Nombrar(new QLabel(T(idioma_, u"Apuestas :", u"Bets :"), panel), Indice("lblTitApuestas", origen ? 0 : 1));
     auto* cuenta = CajaCuenta(origen ? "txtApuFicheroOrigen" : "txtApuFicheroDestino", panel);
     g->addWidget(titulo, 0, 0);
     g->addWidget(txt, 0, 1);
@@ -129,7 +130,7 @@ QWidget* frmTratarEstrellas::ConstruirTratamientos()
     const char16_t* es[] = {u"Copiar las Estrellas de apuestas del FICHERO ORIGEN a las apuestas que son iguales y "
                             u"están en el FICHERO DESTINO :",
                             u"Filtrar por Estrellas del FICHERO ORIGEN :"};
-    const char16_t* en[] = {u"Copy Stars of the TICKETS SOURCE FILE that are the same in the TICKETS TARGET FILE:",
+    const char16_t* en[] = {u"Copy the stars of the SOURCE FILE bets to the same bets of the TARGET FILE:",
                             u"Filter by Stars of the SOURCE FILE :"};
     for (int i = 0; i < 2; ++i) {
         auto* cuadro = Nombrar(new QFrame(panel), Indice("ShapeCuadro", i));
@@ -159,7 +160,7 @@ QWidget* frmTratarEstrellas::ConstruirTratamientos()
         if (i == 0) {
             auto* nota = Nombrar(new QLabel(T(idioma_,
                                               u"* Si una apuesta no se encuentra en el FICHERO DESTINO poner las estrellas :",
-                                              u"* If one star not found in the TARGET FILE use this stars ............................ :"),
+                                              u"* For a bet not found in the SOURCE FILE use these stars :"),
                                             cuadro),
                                  "lblTitNotaEstrellas");
             nota->setWordWrap(true);
@@ -169,9 +170,9 @@ QWidget* frmTratarEstrellas::ConstruirTratamientos()
             g->addWidget(nota, 0, 0);
             g->addWidget(lblEstrellaRESULTANTES_, 0, 1);
         } else {
-            auto* v1 = Nombrar(new QLabel(T(idioma_, u"Valores de la Estrella 1 :", u"Values of the star 1 :"), cuadro),
+            auto* v1 = Nombrar(new QLabel(T(idioma_, u"Valores de la Estrella 1 :", u"Values of star 1 :"), cuadro),
                                Indice("lblTitValores", 0));
-            auto* v2 = Nombrar(new QLabel(T(idioma_, u"Valores de la Estrella 2 :", u"Values of the star 2 :"), cuadro),
+            auto* v2 = Nombrar(new QLabel(T(idioma_, u"Valores de la Estrella 2 :", u"Values of star 2 :"), cuadro),
                                Indice("lblTitValores", 1));
             lblEstrellaFiltrada1_ = new Rejilla("lblEstrellaFiltrada1", 12, kAmarillo, kAzulOscuro, true, cuadro);
             lblEstrellaFiltrada2_ = new Rejilla("lblEstrellaFiltrada2", 12, kAmarillo, kAzulOscuro, true, cuadro);
@@ -334,7 +335,7 @@ void frmTratarEstrellas::TrabajoAcabado(const QString& error)
     Bloquear(false);
     if (tarea == Tarea::Guardado) {
         if (!error.isEmpty()) {
-            CajaMensaje::Error(this, ConDescripcion(Mensaje(28, idioma_), error));
+            CajaMensaje::Error(this, ConMotivo(Mensaje(28, idioma_), error, idioma_));
         } else {
             CajaMensaje::Informacion(this, avisoGuardado_ + QStringLiteral("\n\n") + TextoGuardado(idioma_, rutaGuardado_));
             MostrarFicheroEnVisor(this, rutaGuardado_, static_cast<int64_t>(resultado_.Filas()), idioma_, precio_);
@@ -343,7 +344,7 @@ void frmTratarEstrellas::TrabajoAcabado(const QString& error)
         return;
     }
     if (!error.isEmpty()) {
-        CajaMensaje::Error(this, ConDescripcion(Mensaje(1, idioma_), error));
+        CajaMensaje::Error(this, ConMotivo(Mensaje(1, idioma_), error, idioma_));
     } else if (tarea == Tarea::TablasOrigen) {
         apuestasFicheroOrigen_ = std::move(leido_->tabla);
         tablas_ = std::move(*tablasNuevas_);

@@ -15,6 +15,7 @@
 
 #include "motor/utilidades/tsim.h"
 #include "nucleo/Mensaje.h"
+#include "nucleo/TextoMotivo.h"
 #include "ventanas/comun/CajaMensaje.h"
 #include "ventanas/comun/Controles.h"
 #include "ventanas/comun/IconosPintados.h"
@@ -30,7 +31,7 @@ using utilidades::T;
 frmTsiM::frmTsiM(int idioma, QWidget* padre) : QDialog(padre), idioma_(idioma)
 {
     setObjectName(QStringLiteral("frmTsiM"));
-    setWindowTitle(T(idioma, u"REDUCTOR T SI M", u"COVER T IF M"));
+    setWindowTitle(T(idioma, u"REDUCTOR T SI M", u"T IF M REDUCER"));
     QuitarMenuCerrar(this);
     trabajo_ = new TrabajoLargo(this);
 
@@ -41,7 +42,7 @@ frmTsiM::frmTsiM(int idioma, QWidget* padre) : QDialog(padre), idioma_(idioma)
     lblTipoCombinacion_ = numeros.lblTipoCombinacion;
     lblApuestasIniciales_ = numeros.lblApuestasIniciales;
     imgININumeros_ = Nombrado(new ImagenBoton(IconoPintado(Icono::Borrar), 20, picNumeros), "imgININumeros");
-    imgININumeros_->setToolTip(T(idioma, u"Inicializa todos los números", u"Ini all numbers"));
+    imgININumeros_->setToolTip(T(idioma, u"Inicializa todos los números", u"Clears all numbers"));
     imgALLNumeros_ = Nombrado(new ImagenBoton(IconoPintado(Icono::MarcarTodo), 20, picNumeros), "imgALLNumeros");
     imgALLNumeros_->setToolTip(T(idioma, u"Selecciona todos los números", u"Select all numbers"));
     numeros.cabecera->addWidget(imgININumeros_);
@@ -75,7 +76,7 @@ frmTsiM::frmTsiM(int idioma, QWidget* padre) : QDialog(padre), idioma_(idioma)
     txtMejorReduccion_ = Nombrado(new QLineEdit(QStringLiteral("0"), this), "txtMejorReduccion");
     txtMejorReduccion_->setReadOnly(true);
     txtMejorReduccion_->setAlignment(Qt::AlignRight);
-    opciones->addWidget(Nombrado(new QLabel(T(idioma, u"Mejor Reducción :", u"Best Cover :"), this), "lblTitMejorReduccion"), 3, 0);
+    opciones->addWidget(Nombrado(new QLabel(T(idioma, u"Mejor Reducción :", u"Best cover :"), this), "lblTitMejorReduccion"), 3, 0);
     opciones->addWidget(txtMejorReduccion_, 3, 1);
     chkActivarCiclos_ = Nombrado(new QCheckBox(this), "chkActivarCiclos");
     chkActivarCiclos_->setChecked(true);
@@ -99,9 +100,9 @@ frmTsiM::frmTsiM(int idioma, QWidget* padre) : QDialog(padre), idioma_(idioma)
     marcas->addStretch(1);
     opciones->addLayout(marcas, 4, 0, 1, 2);
 
-    cmdReducir_ = Nombrado(new QPushButton(T(idioma, u"&Reducir", u"&Cover"), this), "cmdReducir");
+    cmdReducir_ = Nombrado(new QPushButton(T(idioma, u"&Reducir", u"&Reduce"), this), "cmdReducir");
     cmdGuardarASCII_ = Nombrado(new QPushButton(T(idioma, u"&Guardar ASCII", u"&Save ASCII"), this), "cmdGuardarASCII");
-    cmdVerBlocNotas_ = Nombrado(new QPushButton(T(idioma, u"Ver &Apuestas", u"&View Tickets"), this), "cmdVerBlocNotas");
+    cmdVerBlocNotas_ = Nombrado(new QPushButton(T(idioma, u"Ver &Apuestas", u"&View Bets"), this), "cmdVerBlocNotas");
     cmdVolver_ = Nombrado(new QPushButton(T(idioma, u"&Volver", u"&Back"), this), "cmdVolver");
     auto* botones = new QVBoxLayout;
     for (QPushButton* b : {cmdReducir_, cmdGuardarASCII_, cmdVerBlocNotas_, cmdVolver_}) {
@@ -237,7 +238,7 @@ void frmTsiM::Reducir()
     o.aleatorio = chkAleatorio_->isChecked();
     o.profundo = chkProfundo_->isChecked();
 
-    lbltituloProgress_->setText(T(idioma_, u"Reduciendo ...", u"Covering ..."));
+    lbltituloProgress_->setText(T(idioma_, u"Reduciendo ...", u"Reducing ..."));
     Bloquear(true);
     txtMejorReduccion_->setText(QStringLiteral("0"));
     lblProgressBar_->setValue(0);
@@ -296,7 +297,7 @@ void frmTsiM::Terminado(const QString& error)
     MostrarCiclos();
     picVentanaEspera_->hide();
     Bloquear(false);
-    if (!error.isEmpty()) CajaMensaje::Error(this, QStringLiteral("ERROR: ") + error);
+    if (!error.isEmpty()) CajaMensaje::Error(this, QStringLiteral("ERROR: ") + MotivoEnIdioma(error, idioma_));
 }
 
 void frmTsiM::GuardarASCII()
@@ -306,7 +307,7 @@ void frmTsiM::GuardarASCII()
         return;
     }
     utilidades::GuardarApuestasDialogo(this, idioma_, utilidades::ConEstrellasUnoYDos(apuestasMejorReduccion_),
-                                       T(idioma_, u"Guardar las apuestas en Modo ASCII", u"Save tickets ASCII mode"));
+                                       T(idioma_, u"Guardar las apuestas en Modo ASCII", u"Save the bets in ASCII mode"));
 }
 
 void frmTsiM::VerApuestas()

@@ -97,13 +97,13 @@ TEST(EstadoVersion, TextosYColoresDeCadaCaso)
     e = EstadoDeFichero(FicheroVersion{false, 4, {}, {}}, QStringLiteral("0.1"), kWeb, 1);
     EXPECT_EQ(e.texto, QStringLiteral("No ha sido posible comprobar la versión.\r\nError de conexión (4)."));
     e = EstadoDeFichero(FicheroVersion{false, 4, {}, {}}, QStringLiteral("0.1"), kWeb, 2);
-    EXPECT_EQ(e.texto, QStringLiteral("Has not been possible to check the version.\r\nConnection error (4)."));
+    EXPECT_EQ(e.texto, QStringLiteral("The version could not be checked.\r\nConnection error (4)."));
 
     e = EstadoErrorConexion(1, 1);
     EXPECT_EQ(e.texto, QStringLiteral("No ha sido posible comprobar la versión.\r\nError de conexión a internet (1)."));
     EXPECT_FALSE(e.alDia);
     EXPECT_EQ(EstadoErrorConexion(99, 2).texto,
-              QStringLiteral("Has not been possible to check the version.\r\nConnection error (99)."));
+              QStringLiteral("The version could not be checked.\r\nConnection error (99)."));
 }
 
 TEST(Programa, DireccionDelFicheroDeVersion)

@@ -587,8 +587,8 @@ TEST(BaseLectura, BaseDeUnFicheroAbiertaDesdeCeroRestauraLasMarcasYAvisa)
                              u"Debe importarlo de nuevo con la opción 'Desde fichero' si quiere que su Combinación parta de "
                              u"dicho fichero."));
     EXPECT_EQ(TextoAvisoBaseASCII(QStringLiteral("/a.txt"), kEn),
-              QStringLiteral("WARNING : Base file loaded from ASCII file: (/a.txt)\r\nUse option 'From file' to load the "
-                             "ASCII file again."));
+              QStringLiteral("WARNING : The base was imported from the ASCII file: (/a.txt)\r\nImport it again with 'From file' if your "
+                             "combination should start from that file."));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -619,9 +619,9 @@ TEST_F(Base, LoQueNoEsXmlSoloDaLaLineaFichero)
     DatosBase d;
     ConfiguracionFiltros c;
     EXPECT_EQ(AbrirBase(Ruta(QStringLiteral("texto.xml")), d, c, false, kEn).ErroresBase,
-              QStringLiteral("FILE : ERROR OPENING FILE\r\n"));
-    EXPECT_EQ(TextoErroresBase(QStringLiteral("FILE : ERROR OPENING FILE\r\n"), kEn),
-              QStringLiteral("ERRORS found opening XML File:\r\n\r\nFILE : ERROR OPENING FILE\r\n"));
+              QStringLiteral("FILE : ERROR OPENING THE FILE\r\n"));
+    EXPECT_EQ(TextoErroresBase(QStringLiteral("FILE : ERROR OPENING THE FILE\r\n"), kEn),
+              QStringLiteral("ERRORS found opening the BASE:\r\n\r\nFILE : ERROR OPENING THE FILE\r\n"));
 }
 
 TEST(BaseRota, CadaPrefijoDeUnaBaseSeRechazaSinRomperNada)

@@ -145,7 +145,7 @@ TEST(LeerSorteos, FicherosQueNoSonUnHistorico)
         const LecturaSorteos r = Leer(c.texto, 2);
         EXPECT_FALSE(r.Correcta());
         EXPECT_TRUE(r.sorteos.empty());
-        EXPECT_TRUE(r.error.startsWith(QStringLiteral("ERROR OPENING FILE (")));
+        EXPECT_TRUE(r.error.startsWith(QStringLiteral("ERROR OPENING THE FILE (")));
     }
     const LecturaSorteos noExiste = LeerSorteos(QStringLiteral("/nonexistent/sorteos.csv"), 1);
     EXPECT_FALSE(noExiste.Correcta());

@@ -140,7 +140,7 @@ TEST(ImportacionTextos, MotivoConNumeroDeApuestaEnAmbosIdiomas)
               QStringLiteral(u"ERROR AL IMPORTAR EL FICHERO, FICHERO NO IMPORTADO ( Apuestas con números no en "
                              u"orden ascendente (Apuesta 3))"));
     EXPECT_EQ(ImportarTexto(tercera, true, 2).texto,
-              QStringLiteral("ERROR OPENING FILE ( Tickets with numbers not in ascendent order (Ticket 3))"));
+              QStringLiteral("ERROR IMPORTING THE FILE, THE FILE WAS NOT IMPORTED ( Bets with numbers not in ascending order (Bet 3))"));
 
     struct Motivo {
         const char* contenido;
@@ -149,12 +149,12 @@ TEST(ImportacionTextos, MotivoConNumeroDeApuestaEnAmbosIdiomas)
     };
     const Motivo motivos[] = {
         {"01020304510607", u"Apuestas con números fuera del intervalo 1-50 (Apuesta 1)",
-         "Tickets with numbers not in 1-50 (Ticket 1)"},
+         "Bets with numbers outside 1-50 (Bet 1)"},
         {"01020304050613", u"Apuestas con estrellas fuera del intervalo 1-12 (Apuesta 1)",
-         "Tickets with stars not in 1-12 (Ticket 1)"},
+         "Bets with stars outside 1-12 (Bet 1)"},
         {"01 02 03 04 05 06 07\r\n01020304050607", u"Apuesta con menos de 5 números (Apuesta 2)",
-         "Ticket haven't 5 numbers (Ticket 2)"},
-        {"01 02 03 04 05 06", u"Apuesta con menos de 7 números (Apuesta 1)", "Ticket haven't 7 numbers (Ticket 1)"},
+         "Bet with fewer than 5 numbers (Bet 2)"},
+        {"01 02 03 04 05 06", u"Apuesta con menos de 7 números (Apuesta 1)", "Bet with fewer than 7 numbers (Bet 1)"},
     };
     for (const Motivo& m : motivos) {
         EXPECT_EQ(ImportarTexto(m.contenido, true, 1).texto, Mensaje(1, 1) + QStringLiteral(" ( ")
@@ -297,7 +297,7 @@ TEST(ImportacionTope, ElTopeSoloAvisaCuandoSeSobrepasa)
         EXPECT_EQ(r.apuestas, kTotalCombinaciones);
     }
     const ResultadoImportacion r = ImportarTexto(todas + "99999999999999\n", true, 2);
-    EXPECT_EQ(r.texto, QStringLiteral("ONLY CAN BE LOADED 2118760 TICKETS"));
+    EXPECT_EQ(r.texto, QStringLiteral("THE IMPORT IS LIMITED TO 2118760 BETS"));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -472,15 +472,15 @@ TEST(QuitarRepetidas, Textos)
               QStringLiteral("AVISO: El sistema importado tiene apuestas repetidas y estas han sido eliminadas\r\n"
                              "TOTAL apuestas repetidas: 3"));
     EXPECT_EQ(TextoAvisoRepetidas(1, 2),
-              QStringLiteral("WARNING: Import system have repeated tickets and these have been eliminated\r\n"
-                             "TOTAL repeated tickets: 1"));
+              QStringLiteral("WARNING: The imported system has repeated bets and they have been removed\r\n"
+                             "TOTAL repeated bets: 1"));
     EXPECT_EQ(TextoPreguntaEstrellas(4, 1),
               QStringLiteral(u"SOLO SE TRATARAN LOS NUMEROS DE LA COMBINACION AL IMPORTAR, FILTRAR O REDUCIR.\r\n"
                              u"LAS ESTRELLAS SE GENERARAN SECUENCIALMENTE(La combinación importada tiene 4 estrellas "
                              u"diferentes), ¿ DESEA CONTINUAR DE TODAS FORMAS ?"));
     EXPECT_EQ(TextoPreguntaEstrellas(4, 2),
-              QStringLiteral("ONLY NUMBERS WILL BE COMBINATED.\r\nSTARS MODE SECUENTIAL (There are 4 different stars), "
-                             "DO YOU CONTINUE ?"));
+              QStringLiteral("ONLY THE NUMBERS OF THE COMBINATION ARE USED WHEN IMPORTING, FILTERING OR REDUCING.\r\nTHE STARS WILL BE GIVEN IN SEQUENCE (the imported combination has 4 different stars), "
+                             "CONTINUE ANYWAY ?"));
 }
 
 }  // namespace

@@ -106,7 +106,7 @@ TEST(XmlHostil, DocumentosHostilesRechazadosConElMotivo)
             const ResultadoAbrirBase r = Abrir(c.texto, d, idioma);
             EXPECT_FALSE(r.documentoLeido) << c.nombre;
             const QString esperado = idioma == 1 ? QStringLiteral(u"FICHERO : ERROR AL ABRIR EL FICHERO (%1)\r\n")
-                                                 : QStringLiteral("FILE : ERROR OPENING FILE (%1)\r\n");
+                                                 : QStringLiteral("FILE : ERROR OPENING THE FILE (%1)\r\n");
             EXPECT_EQ(r.ErroresBase, esperado.arg(QString::fromUtf8(idioma == 1 ? c.motivoEs : c.motivoEn)))
                 << c.nombre;
             EXPECT_EQ(d.CombinacionGanadora[0], 9) << c.nombre;   // nothing read, nothing lost

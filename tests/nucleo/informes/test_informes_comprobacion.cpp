@@ -55,9 +55,9 @@ TEST(ResumenPremios, InglesYMarcaDecimal)
     c[0] = 2118760;
     const QStringList lineas = TextoResumenPremios(12, 2.5, c, 2, kC).split(QStringLiteral("\r\n"));
     ASSERT_EQ(lineas.size(), 22);
-    EXPECT_EQ(lineas[0], QStringLiteral("Tickets/5 : 3"));
-    EXPECT_EQ(lineas[1], QStringLiteral("Tickets : 12"));
-    EXPECT_EQ(lineas[2], QStringLiteral("Prize : 30.00"));
+    EXPECT_EQ(lineas[0], QStringLiteral("Tickets : 3"));
+    EXPECT_EQ(lineas[1], QStringLiteral("Bets : 12"));
+    EXPECT_EQ(lineas[2], QStringLiteral("Cost : 30.00"));
     EXPECT_EQ(lineas[3], QStringLiteral("De 5 + 2 :  2118760"));   // counts ungrouped
     EXPECT_EQ(lineas[16], QStringLiteral("----------------"));
     // A large amount: "0.00", no grouping, the decimal mark of the locale.

@@ -36,9 +36,9 @@ TEST(ListadoApuestas, SinEstrellasYCortado)
 {
     const QLocale ingles(QLocale::English, QLocale::UnitedStates);
     const QString texto = ListadoApuestas(Apuestas(1500, 5), 2, 2.5, 2, ingles);
-    EXPECT_EQ(texto, QStringLiteral("Tickets: 1,500   Price: 3,750.00 Euros\n\n"
+    EXPECT_EQ(texto, QStringLiteral("Bets: 1,500   Price: 3,750.00 Euros\n\n"
                                     "   1. 01 02 03 04 05\n   2. 01 02 03 04 06\n"
-                                    "... (1,498 more tickets in the file)\n"));
+                                    "... (1,498 more bets in the file)\n"));
     EXPECT_EQ(ListadoApuestas(MatrizBytes(7), 10, 2.5, 1, ingles), QStringLiteral("Apuestas: 0   Precio: 0.00 Euros\n\n"));
 }
 
@@ -46,9 +46,9 @@ TEST(ListadoApuestas, ParcialCuentaElTotal)
 {
     const QLocale ingles(QLocale::English, QLocale::UnitedStates);
     EXPECT_EQ(ListadoApuestasParcial(Apuestas(2, 7), 1500, 2.0, 2, ingles),
-              QStringLiteral("Tickets: 1,500   Price: 3,000.00 Euros\n\n"
+              QStringLiteral("Bets: 1,500   Price: 3,000.00 Euros\n\n"
                              "   1. 01 02 03 04 05 + 11 12\n   2. 01 02 03 04 06 + 11 12\n"
-                             "... (1,498 more tickets in the file)\n"));
+                             "... (1,498 more bets in the file)\n"));
 }
 
 TEST(ListadoApuestas, LineasDeFicheroEnCadaDisposicion)

@@ -44,14 +44,14 @@ TEST(InformeAlgebra, LineasDeCadaOperacion)
                            QStringLiteral("Nº Apuestas FINALES : 10")}));
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     EXPECT_EQ(LineasInformeAlgebra(OperacionAlgebra::Ordenar, false, 5, 0, 5, 2),
-              (QStringList{QStringLiteral("ORDER PROCESS (Ascending) completed successfully"), QStringLiteral("Tickets : 5")}));
+              (QStringList{QStringLiteral("ORDER PROCESS (Ascending) completed successfully"), QStringLiteral("Bets : 5")}));
     EXPECT_EQ(LineasInformeAlgebra(OperacionAlgebra::Interseccion, false, 3000, 2000, 0, 2),
-              (QStringList{QStringLiteral("INTERSECTION PROCESS(common tickets) completed successfully"),
-                           QStringLiteral("Tickets sum process : 5,000"), QStringLiteral("Common Tickets : 0")}));
+              (QStringList{QStringLiteral("INTERSECTION (common bets) completed successfully"),
+                           QStringLiteral("Bets of the summed systems : 5,000"), QStringLiteral("Common bets : 0")}));
     EXPECT_EQ(LineasInformeAlgebra(OperacionAlgebra::Restar, false, 3, 2, 1, 2),
-              (QStringList{QStringLiteral("SUSTRACT PROCESS(system 1-system 2) completed successfully"), QStringLiteral("Final Tickets : 1")}));
+              (QStringList{QStringLiteral("SUBTRACTION (system 1 - system 2) completed successfully"), QStringLiteral("Final bets : 1")}));
     EXPECT_EQ(LineasInformeAlgebra(OperacionAlgebra::Sumar, false, 3, 2, 5, 2),
-              (QStringList{QStringLiteral("SUM PROCESS (DIRECT) completed successfully"), QStringLiteral("Tickets : 5")}));
+              (QStringList{QStringLiteral("SUM (DIRECT) completed successfully"), QStringLiteral("Bets : 5")}));
     QLocale::setDefault(QLocale::c());
 }
 

@@ -138,7 +138,7 @@ private slots:
             << QString();
         QTest::newRow("error 500 con un fichero de version, en")
             << 2 << Http(Fichero("TORVESAPLUS", version), "500 Internal Server Error") << false
-            << QStringLiteral("Has not been possible to check the version.\nConnection error (500).") << QString();
+            << QStringLiteral("The version could not be checked.\nConnection error (500).") << QString();
         // An answer longer than any version file: cut, a connection error, whether its length
         // is announced or not.
         QByteArray atributos = "<?xml version=\"1.0\"?><ZELMORA><PROGRAMAS><PROGRAMA";
@@ -158,7 +158,7 @@ private slots:
             << QStringLiteral("Línea 1\nLínea 2");
         QTest::newRow("pagina de error, en")
             << 2 << Http(html, "200 OK", "text/html") << false
-            << QStringLiteral("Has not been possible to check the version.\nConnection error (%1).")
+            << QStringLiteral("The version could not be checked.\nConnection error (%1).")
                    .arg(LeerFicheroVersion(html).codigoError)
             << QString();
     }
@@ -197,7 +197,7 @@ private slots:
                 Comprobar(ventana, QUrl(QStringLiteral("http://127.0.0.1:%1/xml/zelmoraversion.xml").arg(puerto)));
             const QString esperado =
                 idioma == 1 ? QStringLiteral("No ha sido posible comprobar la versión.\nError de conexión a internet (%1).")
-                            : QStringLiteral("Has not been possible to check the version.\nConnection error (%1).");
+                            : QStringLiteral("The version could not be checked.\nConnection error (%1).");
             QCOMPARE(txtEstado->toPlainText(), esperado.arg(static_cast<int>(QNetworkReply::ConnectionRefusedError)));
             QCOMPARE(Color(txtEstado), QColor(192, 0, 0));
         }

@@ -149,9 +149,9 @@ private slots:
             QCOMPARE(Texto("lblTitNumeros"), es ? QString::fromUtf8("Números") : QStringLiteral("Numbers"));
             QCOMPARE(Texto("cmdVerParejas"), es ? QStringLiteral("Parejas") : QStringLiteral("Pairs"));
             QCOMPARE(Control<QWidget>(ventana_.get(), QStringLiteral("cmdVerParejas"))->toolTip(),
-                     es ? QString::fromUtf8("Ver análisis de parejas de estrellas") : QStringLiteral("View analysis pairs of stars"));
+                     es ? QString::fromUtf8("Ver análisis de parejas de estrellas") : QStringLiteral("View the analysis of star pairs"));
             QCOMPARE(Control<QWidget>(ventana_.get(), QStringLiteral("cmdVerAnalisis"))->toolTip(),
-                     es ? QString::fromUtf8("Muestra en el Bloc de Notas el análisis") : QStringLiteral("View analysis on Notepad"));
+                     es ? QString::fromUtf8("Muestra en el Bloc de Notas el análisis") : QStringLiteral("Shows the analysis in the text viewer"));
             QCOMPARE(Texto("lblPareja"), es ? QStringLiteral("Pareja") : QStringLiteral("Pair"));
             QCOMPARE(Texto("lblVeces"), es ? QStringLiteral("Veces") : QStringLiteral("Times"));
             QCOMPARE(Texto("cmdCerrar"), es ? QStringLiteral("&Cerrar") : QStringLiteral("&Close"));

@@ -166,22 +166,22 @@ private slots:
             QCOMPARE(ventana_->windowTitle(), es ? QStringLiteral("ESCRUTADOR") : QStringLiteral("CHECKER"));
             QCOMPARE(Control<QAbstractButton>(ventana_.get(), QStringLiteral("cmdEscrutar"))->text(),
                      es ? QStringLiteral("&Escrutar") : QStringLiteral("&Check"));
-            QCOMPARE(W("cmdEscrutar")->toolTip(), es ? QString::fromUtf8("Escruta la combinación") : QStringLiteral("Check tickets"));
+            QCOMPARE(W("cmdEscrutar")->toolTip(), es ? QString::fromUtf8("Escruta la combinación") : QStringLiteral("Checks the combination"));
             QCOMPARE(Control<QAbstractButton>(ventana_.get(), QStringLiteral("cmdAlazar"))->text(),
                      es ? QStringLiteral("&Al azar") : QStringLiteral("&Random"));
             QCOMPARE(Etiqueta(QStringLiteral("lblTitEstrellasGanadoras"))->text(),
-                     es ? QStringLiteral("Estrellas Ganadoras") : QStringLiteral("Lucky Stars"));
+                     es ? QStringLiteral("Estrellas Ganadoras") : QStringLiteral("Winning Stars"));
             QCOMPARE(Etiqueta(QStringLiteral("lblIrNumeroBoleto"))->text(),
-                     es ? QString::fromUtf8("Ir Nº Boleto :") : QStringLiteral("Go Ticket :"));
+                     es ? QString::fromUtf8("Ir Nº Boleto :") : QStringLiteral("Go to Ticket No. :"));
             QCOMPARE(Etiqueta(QStringLiteral("lblTitCombinacionNueva"))->text(),
                      es ? QString::fromUtf8("Combinación nueva : ") : QStringLiteral("New Combination : "));
-            QCOMPARE(W("cmdRetroceder")->toolTip(), es ? QStringLiteral("Retroceder boleto") : QStringLiteral("Previous 5 ticket"));
+            QCOMPARE(W("cmdRetroceder")->toolTip(), es ? QStringLiteral("Retroceder boleto") : QStringLiteral("Previous ticket"));
             QCOMPARE(W("cmdVerBoletosPremiados")->toolTip(),
                      es ? QString::fromUtf8("Ver informe de número de apuestas premiadas en el Bloc de Notas")
-                        : QStringLiteral("View summary of Prizes on notepad"));
-            QCOMPARE(Resumen().first(), es ? QStringLiteral("Boletos : 3") : QStringLiteral("Tickets/5 : 3"));
+                        : QStringLiteral("View the report of winning bets in the text viewer"));
+            QCOMPARE(Resumen().first(), es ? QStringLiteral("Boletos : 3") : QStringLiteral("Tickets : 3"));
             QCOMPARE(Etiqueta(QStringLiteral("lblNumeroBoleto"))->text(),
-                     es ? QStringLiteral("Boleto : 1") : QStringLiteral("Tickets/5 : 1"));
+                     es ? QStringLiteral("Boleto : 1") : QStringLiteral("Ticket : 1"));
             // The print commands and the draw from the history are available.
             for (const char* n : {"cmdImprimir", "cmdImprimirPDF", "cmdSorteoHistorico"}) {
                 QVERIFY(!EsPendiente(W(n)));

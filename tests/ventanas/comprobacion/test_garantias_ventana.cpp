@@ -154,8 +154,8 @@ private slots:
         QCOMPARE(ColorTexto(Control<QLabel>(v, QStringLiteral("lbltitulo_2"))), QColor(0, 0, 128));
 
         v = Abrir(Numeros(1, 7), 5, 2, true);
-        QCOMPARE(v->windowTitle(), QStringLiteral("Calculation of Guarantees and Percentages only Numbers"));
-        QCOMPARE(Texto(v, QStringLiteral("lbltitulo_1")), QStringLiteral("Guarantees over IMPORT SYSTEM (10 Tickets)"));
+        QCOMPARE(v->windowTitle(), QStringLiteral("Guarantees and Percentages (numbers only)"));
+        QCOMPARE(Texto(v, QStringLiteral("lbltitulo_1")), QStringLiteral("Guarantees over the IMPORTED SYSTEM (10 Bets)"));
         QVERIFY(Control<QRadioButton>(v, QStringLiteral("optTipoGarantias_1"))->isEnabled());
         QCOMPARE(Control<QComboBox>(v, QStringLiteral("cboTipoGarantias"))->itemText(5), QStringLiteral("if 5 Successes"));
         QCOMPARE(Control<QPlainTextEdit>(v, QStringLiteral("txtResumen"))->toolTip(), QStringLiteral("Copy/paste this information"));
@@ -295,7 +295,7 @@ private slots:
         QFile f(RutaInforme(QString::fromLatin1(kNombreInformeGarantias)));
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QString texto = QString::fromUtf8(f.readAll());
-        QVERIFY(texto.contains(QStringLiteral("Current tickets : 3")));
+        QVERIFY(texto.contains(QStringLiteral("Current bets : 3")));
         QVERIFY(texto.contains(QStringLiteral("Best")));
         QVERIFY(texto.contains(Texto(v, QStringLiteral("lblde5_5"))));
         delete visor;

@@ -170,8 +170,8 @@ private slots:
         frmVentanaProceso proceso(2, 2.5, 1, false, QStringLiteral("4 (n-1)"), QStringLiteral("Optimus"), 1234567);
         proceso.show();
         QVERIFY(QTest::qWaitForWindowExposed(&proceso));
-        QCOMPARE(proceso.windowTitle(), QStringLiteral("Covering..."));
-        QCOMPARE(Control<QLabel>(&proceso, QStringLiteral("lblTitApuestas"))->text(), QStringLiteral("Tickets :"));
+        QCOMPARE(proceso.windowTitle(), QStringLiteral("Reducing..."));
+        QCOMPARE(Control<QLabel>(&proceso, QStringLiteral("lblTitApuestas"))->text(), QStringLiteral("Bets :"));
         QCOMPARE(Control<QLabel>(&proceso, QStringLiteral("lblTitCicloActual"))->text(), QStringLiteral("Current cycle :"));
         QCOMPARE(Control<QLabel>(&proceso, QStringLiteral("lblTipo"))->text(), QStringLiteral("4 (n-1)"));
         QCOMPARE(Control<QLabel>(&proceso, QStringLiteral("lblMetodo"))->text(), QStringLiteral("Optimus"));
@@ -202,7 +202,7 @@ private slots:
         QVERIFY(proceso.isVisible());
 
         proceso.IniciarAjuste();
-        QCOMPARE(proceso.windowTitle(), QStringLiteral("Adding Tickets ..."));
+        QCOMPARE(proceso.windowTitle(), QStringLiteral("Adjusting Bets ..."));
         QVERIFY(!Control<QWidget>(&proceso, QStringLiteral("cmdDETENER"))->isVisible());
         QCOMPARE(Control<QProgressBar>(&proceso, QStringLiteral("lblProgressBar"))->value(), 0);
         proceso.Terminar();
@@ -267,8 +267,8 @@ private slots:
     void precioTeclasYFoco()
     {
         frmCambiarPrecioApuesta dialogo(2, 2.5);
-        QCOMPARE(dialogo.windowTitle(), QStringLiteral("Change Prize"));
-        QCOMPARE(Control<QLabel>(&dialogo, QStringLiteral("lblTitPrecio"))->text(), QStringLiteral("Prize"));
+        QCOMPARE(dialogo.windowTitle(), QStringLiteral("Change Price"));
+        QCOMPARE(Control<QLabel>(&dialogo, QStringLiteral("lblTitPrecio"))->text(), QStringLiteral("Price"));
         QCOMPARE(Control<QAbstractButton>(&dialogo, QStringLiteral("cmdVolver"))->text(), QStringLiteral("&Back"));
         dialogo.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialogo));

@@ -169,7 +169,7 @@ private slots:
             QCOMPARE(Control<QLabel>(&d, QStringLiteral("lblTitFormatoNumero"))->text(),
                      idioma == 1 ? QStringLiteral("Formato :") : QStringLiteral("Format :"));
             QCOMPARE(Control<QLabel>(&d, QStringLiteral("lblEtqEstrellas"))->text(),
-                     idioma == 1 ? QStringLiteral(u"Separación Estrellas :") : QStringLiteral("Stars Delimiter :"));
+                     idioma == 1 ? QStringLiteral(u"Separación Estrellas :") : QStringLiteral("Star separator :"));
             QCOMPARE(Control<QAbstractButton>(&d, QStringLiteral("cmdContinuar"))->text(),
                      idioma == 1 ? QStringLiteral("&Continuar") : QStringLiteral("&Continue"));
             QCOMPARE(Control<QComboBox>(&d, QStringLiteral("cboFormatoNumero"))->currentText(), QStringLiteral("01,02,03,04,05,nn, ..."));

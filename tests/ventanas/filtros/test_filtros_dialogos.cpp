@@ -77,7 +77,7 @@ private slots:
         Volver(&picker);
         QVERIFY(!picker.isVisible());
         QCOMPARE(v, antes);
-        QCOMPARE(picker.windowTitle(), QStringLiteral("SUCCESSES"));
+        QCOMPARE(picker.windowTitle(), QStringLiteral("HITS"));
     }
 
     void pickerGrupos_todosIncluyeLosDeshabilitados()
@@ -303,7 +303,7 @@ private slots:
         QVERIFY(casilla_.marcada);           // yet the filter is ticked
         QTest::keyClicks(caja, "123");
         QCOMPARE(caja->text(), QStringLiteral("12"));   // two digits at most
-        QCOMPARE(Control<QLabel>(&d, Nombre("lblTitTerminados", 3))->text(), QStringLiteral("Completions to 3 :"));
+        QCOMPARE(Control<QLabel>(&d, Nombre("lblTitTerminados", 3))->text(), QStringLiteral("Ending in 3 :"));
         QCOMPARE(caja->toolTip(), QStringLiteral("Minimum value 0(10,20,30,40,50)"));
     }
 

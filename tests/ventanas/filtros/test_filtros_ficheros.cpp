@@ -272,7 +272,7 @@ private slots:
         frmFiltroGRUPOSApuestas d(*config_, 2, casilla_.Contexto());
         casilla_.marcada = true;
         Mostrar(&d);
-        QCOMPARE(d.windowTitle(), QStringLiteral("GROUPS OF TICKETS (1/5)"));
+        QCOMPARE(d.windowTitle(), QStringLiteral("GROUPS OF BETS (1/5)"));
         Pulsar(&d, QStringLiteral("cmdMASBloque"));
         Pulsar(&d, QStringLiteral("cmdMASBloque"));
         QCOMPARE(Caja(&d, "txtFichero")->text(), QStringLiteral("base.txt"));
@@ -280,7 +280,7 @@ private slots:
         Pulsar(&d, QStringLiteral("cmdVolver"));
         QVERIFY(!d.isVisible());
         QCOMPARE(Textos(*buzon_), QStringList{QStringLiteral(
-            "WARNING GROUP 3: The Tickets are not loaded, you have to load the file manually.\r\n"
+            "WARNING GROUP 3: The bets are not loaded, load the file by hand.\r\n"
             "The filter will be disabled if you do not.")});
         QVERIFY(!casilla_.marcada);
     }
@@ -374,7 +374,7 @@ private slots:
             return;
         }
         QVERIFY(d.isVisible());
-        QCOMPARE(Textos(*buzon_), QStringList{QStringLiteral("ERROR GROUP 1: ") + Mensaje(mensaje, 2)});
+        QCOMPARE(Textos(*buzon_), QStringList{QStringLiteral("ERROR IN GROUP 1: ") + Mensaje(mensaje, 2)});
         // Values reach the record before the checks on them; the bounds do not.
         QCOMPARE(config_->valoraciones[1][2], int16_t(mensaje == 81 ? valor : 0));
         QCOMPARE(config_->ValoracionMaxima[1][3], int16_t{0});
@@ -481,7 +481,7 @@ private slots:
         ficheros_->respuestas.push_back(Escribir(QStringLiteral("p.txt"), linea));
         Pulsar(&d, QStringLiteral("cmdAbrirPorcentajes"));
         QCOMPARE(ficheros_->peticiones.back().registro.filtro,
-                 QStringLiteral("File of Percentages (*.TXT)|*.TXT|Todos los archivos (*.*)|*.*|"));
+                 QStringLiteral("Percentage files (*.TXT)|*.TXT|All files (*.*)|*.*|"));
         QCOMPARE(Textos(*buzon_), QStringList{Mensaje(89, 2)});
         QCOMPARE(Combo(&d, Nombre("cboPorcentaje", 0))->currentText(), QStringLiteral("9"));
     }

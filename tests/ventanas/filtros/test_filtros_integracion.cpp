@@ -263,7 +263,7 @@ private slots:
         QVERIFY(otro);
         QCOMPARE(QFileInfo(otro->Ruta()).fileName(), QStringLiteral("TORVESA_RESUMEN.txt"));
         QVERIFY(Control<QPlainTextEdit>(otro, QStringLiteral("txtInforme"))->toPlainText().startsWith(
-            QStringLiteral("TOTAL Tickets: 1.000 x 6 = 6.000\n")));
+            QStringLiteral("TOTAL Initial Bets: 1.000 x 6 = 6.000\n")));
         otro->close();
     }
 

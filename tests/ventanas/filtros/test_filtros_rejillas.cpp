@@ -149,7 +149,7 @@ private slots:
             QVERIFY(d.isVisible());
             QCOMPARE(buzon_->mensajes.size(), 2);
         }
-        if (mensaje == 25) QCOMPARE(Textos(*buzon_).value(0), QStringLiteral("ERROR GROUP150 : Minimum one success"));
+        if (mensaje == 25) QCOMPARE(Textos(*buzon_).value(0), QStringLiteral("ERROR IN GROUP150 : Select at least one hit count"));
     }
 
     // --- Filter 9 --------------------------------------------------------------

@@ -158,11 +158,16 @@ private slots:
         estado.OrientacionPapel = 1;
         const MatrizBytes a = Apuestas(15);
         frmImprimir v(estado, static_cast<uint8_t>(origen), a, 15, QStringLiteral("  mi base.xml "), nullptr, rutaConfig_);
-        QCOMPARE(v.windowTitle(), idioma == 1 ? QStringLiteral("PANEL DE IMPRESION") : QStringLiteral("PANEL PRINT"));
+        QCOMPARE(v.windowTitle(), idioma == 1 ? QStringLiteral("PANEL DE IMPRESION") : QStringLiteral("PRINTING PANEL"));
         QCOMPARE(Control<QComboBox>(&v, "cboApuestasPorBoleto")->currentText(), QStringLiteral("5"));
-        QCOMPARE(Control<QComboBox>(&v, "cboTipoPapel")->currentText(), QStringLiteral("Reverso Boletos"));
+        // The stored value is the item's index; an English reader gets English captions.
+        QCOMPARE(Control<QComboBox>(&v, "cboTipoPapel")->currentData().toInt(), 2);
+        QCOMPARE(Control<QComboBox>(&v, "cboTipoPapel")->currentText(),
+                 idioma == 1 ? QStringLiteral("Reverso Boletos") : QStringLiteral("Back of tickets"));
+        QCOMPARE(Control<QComboBox>(&v, "cboTipoSorteo")->itemText(0),
+                 idioma == 1 ? QString::fromUtf16(u"España: Un sorteo") : QStringLiteral("Spain: One draw"));
         QCOMPARE(Control<QLabel>(&v, "lblBoletos")->text(),
-                 idioma == 1 ? QStringLiteral("3 (15 Apuestas)") : QStringLiteral("3 (15 Tickets)"));
+                 idioma == 1 ? QStringLiteral("3 (15 Apuestas)") : QStringLiteral("3 (15 Bets)"));
         QCOMPARE(Control<QLabel>(&v, "lblPrecio")->text(), QStringLiteral("37.50 Euros"));
         QCOMPARE(Control<QLineEdit>(&v, "txtNombreQuinielaBase")->text(), origen == 0 ? QStringLiteral("mi base.xml") : QString());
         for (const char* c : {"chkImprimirEstrellas", "chkCodigoBarras", "chkCabeceraBoleto"})
@@ -172,11 +177,12 @@ private slots:
         QCOMPARE(Control<QLineEdit>(&v, "txtAnchuraREVERSOBOLETOS")->text(), QStringLiteral("800"));
         QCOMPARE(Control<QComboBox>(&v, "cboOrientacion")->currentIndex(), 1);
         QCOMPARE(Control<QComboBox>(&v, "cboTipoSorteo")->currentIndex(), 0);
-        QCOMPARE(Control<QLabel>(&v, "lblColorBoleto")->text(), QStringLiteral("EUROMILLONES 1Sor./1Sem./2Semanas   870"));
+        QCOMPARE(Control<QLabel>(&v, "lblColorBoleto")->text(), idioma == 1 ? QStringLiteral("EUROMILLONES 1Sor./1Sem./2Semanas   870")
+                                                                            : QStringLiteral("EUROMILLONES 1 draw/1 week/2 weeks   870"));
         auto* impresoras = Control<QComboBox>(&v, "cboNombreImpresora");
         QCOMPARE(impresoras->itemText(impresoras->count() - 1), QStringLiteral("PDF"));
         QCOMPARE(impresoras->toolTip(), impresoras->currentText());
-        QCOMPARE(Control<QLabel>(&v, "lblTitMargenIzquierdo")->toolTip().isEmpty(), idioma != 1);
+        QVERIFY(!Control<QLabel>(&v, "lblTitMargenIzquierdo")->toolTip().isEmpty());
         QCOMPARE(Control<QPushButton>(&v, "cmdVolver")->text(), idioma == 1 ? QStringLiteral("&Volver") : QStringLiteral("&Back"));
         v.show();
         QVERIFY(Control<QWidget>(&v, "cboTipoSorteo")->isVisible());
@@ -457,7 +463,7 @@ private slots:
         AlAbrirse(QStringLiteral("frmGraficoAyudaReverso"), [&](QWidget* w) { titulo = w->windowTitle(); }, &vista);
         Pulsar(&v, "cmdGraficoAyudaImpresionReverso");
         QCOMPARE(vista, QStringLiteral("frmGraficoAyudaReverso"));
-        QCOMPARE(titulo, QStringLiteral("Graphics Help reverse of the tickets"));
+        QCOMPARE(titulo, QStringLiteral("Picture explaining the settings for the back of the tickets"));
     }
 
     // With TORVESA_COLA_CUPS set: three tickets (15 bets, all, landscape) to that printer by name.
@@ -618,7 +624,7 @@ private slots:
         estado.Idioma = 2;
         const MatrizBytes a = Apuestas(7);
         frmImprimirInformePDF v(estado, a, 7);
-        QCOMPARE(v.windowTitle(), QStringLiteral("Print summary of tickets"));
+        QCOMPARE(v.windowTitle(), QStringLiteral("Print Bet Report"));
         QCOMPARE(Control<QComboBox>(&v, "cboNumeroPaginas")->itemText(2), QStringLiteral("Interval"));
         // The header stays in Spanish.
         QVERIFY(Control<QLabel>(&v, "lblCabecera")->text().startsWith(QStringLiteral("JUEGO DE EUROMILLONES\nTotal Boletos  : 2\n")));

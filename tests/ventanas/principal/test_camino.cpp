@@ -374,7 +374,7 @@ private slots:
         ventana_->AplicarPrecio(3);
         QCOMPARE(precio->text(), QStringLiteral("189.00 Euros"));
         QTest::mouseClick(C("imgInglaterra"), Qt::LeftButton);
-        QCOMPARE(C<QLabel>("lblTitPrecioTotal")->text(), QStringLiteral("Price of the tickets :"));
+        QCOMPARE(C<QLabel>("lblTitPrecioTotal")->text(), QStringLiteral("Price of the bets :"));
         QCOMPARE(precio->text(), QStringLiteral("189.00 Euros"));
         QTest::mouseClick(Numero(8), Qt::LeftButton);   // new marks: no final bets
         QCOMPARE(precio->text(), FormatoPrecio(0));
@@ -404,7 +404,7 @@ private slots:
         QTest::mouseClick(C("cmdVerenBlocdeNotas"), Qt::LeftButton);
         QVERIFY(Visor());
         QVERIFY(Control<QPlainTextEdit>(Visor(), QStringLiteral("txtInforme"))->toPlainText().startsWith(
-            QStringLiteral("Tickets: 6   Price: 15.00 Euros\n\n1. 03 07 35 39 43 + 02 07\n")));
+            QStringLiteral("Bets: 6   Price: 15.00 Euros\n\n1. 03 07 35 39 43 + 02 07\n")));
     }
 
     void editorDelSistemaQueFalta()

@@ -691,18 +691,18 @@ private slots:
         const QList<std::pair<QString, QString>> muestras = {
             {QStringLiteral("menuArchivo#"), QStringLiteral("&File")},
             {QStringLiteral("menuSalir#"), QStringLiteral("Exit")},
-            {QStringLiteral("menuCambiarPrecioApuesta#"), QStringLiteral("Change Ticket Prize")},
-            {QStringLiteral("lblCalcular#"), QStringLiteral("    Generate")},
-            {QStringLiteral("lblCalcular?"), QStringLiteral("Generate Combination")},
+            {QStringLiteral("menuCambiarPrecioApuesta#"), QStringLiteral("Change Bet Price")},
+            {QStringLiteral("lblCalcular#"), QStringLiteral("    Calculate")},
+            {QStringLiteral("lblCalcular?"), QStringLiteral("Calculate Combination")},
             {QStringLiteral("lblFiltro_0#"), QStringLiteral("1.Low & High numbers")},
             {QStringLiteral("lblFiltro_11#"), QStringLiteral("12.Percentages")},
-            {QStringLiteral("lblTitApuestasCondicionadas#"), QStringLiteral("Filtered tickets .......:")},
-            {QStringLiteral("imgINIFila_8?"), QStringLiteral("Unmark/Mark this row")},
-            {QStringLiteral("lblNumeroELiminadas_3?"), QStringLiteral("Filter tickets")},
-            {QStringLiteral("cmdAlazar#"), QStringLiteral("Rand")},
+            {QStringLiteral("lblTitApuestasCondicionadas#"), QStringLiteral("Conditioned bets :")},
+            {QStringLiteral("imgINIFila_8?"), QStringLiteral("Marks/Unmarks this row")},
+            {QStringLiteral("lblNumeroELiminadas_3?"), QStringLiteral("Number of bets removed by the filter")},
+            {QStringLiteral("cmdAlazar#"), QStringLiteral("Random")},
             {QStringLiteral("lblTipoCombinacion#"), QStringLiteral("7 Numbers and 3 Stars")},
             {QStringLiteral("lbltituloProgress#"), QStringLiteral("Saving please wait ...")},
-            {QStringLiteral("optTipo_1#"), QStringLiteral("Porcentaje")},   // the same in both languages
+            {QStringLiteral("optTipo_1#"), QStringLiteral("Percentage")},
             {QStringLiteral("txtApuestasIniciales#"), QStringLiteral("21")},
         };
         for (const auto& [clave, texto] : muestras) QCOMPARE(ingles.value(clave), texto);
@@ -933,10 +933,10 @@ private slots:
             const char* ventana;
             const char* tituloIngles;
         };
-        const Entrada entradas[] = {{"menuReductorTsiM", true, "frmTsiM", "COVER T IF M"},
-                                    {"menuGeneradorApuestas", true, "frmGeneradorApuestas", "GENERATE RANDOM TICKETS BY NUMBERS"},
-                                    {"cmdGeneradorApuestas", false, "frmGeneradorApuestas", "GENERATE RANDOM TICKETS BY NUMBERS"},
-                                    {"menuFraccionar", true, "frmFraccionador", "SPLIT FILES"}};
+        const Entrada entradas[] = {{"menuReductorTsiM", true, "frmTsiM", "T IF M REDUCER"},
+                                    {"menuGeneradorApuestas", true, "frmGeneradorApuestas", "GENERATE RANDOM BETS FROM NUMBERS"},
+                                    {"cmdGeneradorApuestas", false, "frmGeneradorApuestas", "GENERATE RANDOM BETS FROM NUMBERS"},
+                                    {"menuFraccionar", true, "frmFraccionador", "SPLIT COMBINATION"}};
         Pulsar(ventana_.get(), QStringLiteral("imgInglaterra"));
         for (const Entrada& e : entradas) {
             QString abierta, titulo;

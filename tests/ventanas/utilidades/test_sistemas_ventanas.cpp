@@ -355,7 +355,7 @@ private slots:
         for (int idioma : {1, 2}) {
             const QString ayuda = frmSistemasPropios(idioma).TextoAyuda();
             QVERIFY(!ayuda.contains(QStringLiteral(u"disponible")) && !ayuda.contains(QStringLiteral("will be available")));
-            QVERIFY(ayuda.contains(idioma == 1 ? QStringLiteral("boletos") : QStringLiteral("tickets")));
+            QVERIFY(ayuda.contains(idioma == 1 ? QStringLiteral("boletos") : QStringLiteral("ticket printing window")));
         }
     }
 
@@ -572,7 +572,7 @@ private slots:
     void estrellasMensajesDeCalcular()
     {
         frmTratarEstrellas v(2);
-        QCOMPARE(v.windowTitle(), QStringLiteral("MODIFY STARS IN FILES"));
+        QCOMPARE(v.windowTitle(), QStringLiteral("STAR TREATMENT IN FILES"));
         buzon_->mensajes.clear();
         Pulsar(&v, QStringLiteral("cmdCalcular"));
         Pulsar(&v, QStringLiteral("cmdVerFicheroOrigen"));
@@ -614,7 +614,7 @@ private slots:
         Pulsar(&v, QStringLiteral("cmdCalcular"));
         QVERIFY(fin.wait(kEspera));
         QCOMPARE(Leer(ruta), QByteArray("06 07 08 09 10*03 04\r\n"));
-        QCOMPARE(buzon_->mensajes.last().texto, QStringLiteral("WARNING: SAVED 1 TICKETS\n\n") + TextoGuardado(2, ruta));
+        QCOMPARE(buzon_->mensajes.last().texto, QStringLiteral("WARNING: SAVED 1 BETS\n\n") + TextoGuardado(2, ruta));
     }
 
     void ventanasSeCierranSoloConVolver()

@@ -132,14 +132,14 @@ private slots:
         for (int idioma : {1, 2}) {
             frmTsiM w(idioma);
             const bool es = idioma == 1;
-            QCOMPARE(w.windowTitle(), es ? QStringLiteral("REDUCTOR T SI M") : QStringLiteral("COVER T IF M"));
+            QCOMPARE(w.windowTitle(), es ? QStringLiteral("REDUCTOR T SI M") : QStringLiteral("T IF M REDUCER"));
             QCOMPARE(Control<QComboBox>(&w, QStringLiteral("cboTipoReduccion"))->currentIndex(), 1);
             QCOMPARE(Control<QComboBox>(&w, QStringLiteral("cboTipoReduccion"))->itemText(4), QStringLiteral("1 (n-4)"));
             QCOMPARE(Control<QComboBox>(&w, QStringLiteral("cboM"))->currentText(), QStringLiteral("4"));
             QCOMPARE(TextoDe(&w, "lblTipoReduccion"), es ? QStringLiteral("4 si 4") : QStringLiteral("4 if 4"));
             QCOMPARE(TextoDe(&w, "txtMejorReduccion"), QStringLiteral("0"));
             QCOMPARE(TextoDe(&w, "lblTipoCombinacion"), es ? QStringLiteral("0 Números") : QStringLiteral("0 Numbers"));
-            QCOMPARE(TextoDe(&w, "lblApuestasIniciales"), es ? QStringLiteral("0 Apuestas") : QStringLiteral("0 Tickets"));
+            QCOMPARE(TextoDe(&w, "lblApuestasIniciales"), es ? QStringLiteral("0 Apuestas") : QStringLiteral("0 Bets"));
             QVERIFY(Control<QCheckBox>(&w, QStringLiteral("chkActivarCiclos"))->isChecked());
             QVERIFY(!Control<QCheckBox>(&w, QStringLiteral("chkAleatorio"))->isChecked());
             QVERIFY(!Control<QCheckBox>(&w, QStringLiteral("chkProfundo"))->isChecked());
@@ -258,7 +258,7 @@ private slots:
         Pulsar(&w, QStringLiteral("cmdReducir"));
         QVERIFY(w.Buscando());
         QVERIFY(Control<QWidget>(&w, QStringLiteral("picVentanaEspera"))->isVisible());
-        QCOMPARE(TextoDe(&w, "lbltituloProgress"), QStringLiteral("Covering ..."));
+        QCOMPARE(TextoDe(&w, "lbltituloProgress"), QStringLiteral("Reducing ..."));
         for (const char* n : {"cboTipoReduccion", "cboM", "cmdReducir", "cmdGuardarASCII", "cmdVerBlocNotas", "cmdVolver",
                               "imgALLNumeros", "imgININumeros", "chkActivarCiclos", "chkAleatorio", "chkProfundo", "lblNumero_49"})
             QVERIFY2(!Control<QWidget>(&w, QString::fromLatin1(n))->isEnabled(), n);
@@ -337,15 +337,15 @@ private slots:
             frmGeneradorApuestas w(idioma);
             const bool es = idioma == 1;
             QCOMPARE(w.windowTitle(), es ? QStringLiteral("GENERAR APUESTAS ALEATORIAS POR NUMEROS")
-                                         : QStringLiteral("GENERATE RANDOM TICKETS BY NUMBERS"));
+                                         : QStringLiteral("GENERATE RANDOM BETS FROM NUMBERS"));
             QCOMPARE(TextoDe(&w, "txtApuestas"), QStringLiteral("1"));
             QCOMPARE(Control<QLineEdit>(&w, QStringLiteral("txtApuestas"))->maxLength(), 8);
             QCOMPARE(Control<QComboBox>(&w, QStringLiteral("cboNumeros"))->currentText(), QStringLiteral("5"));
-            QCOMPARE(TextoDe(&w, "cmdAlazar"), es ? QStringLiteral("Azar") : QStringLiteral("Rand"));
+            QCOMPARE(TextoDe(&w, "cmdAlazar"), es ? QStringLiteral("Azar") : QStringLiteral("Random"));
             QCOMPARE(TextoDe(&w, "lblTitNumeroApuestasaGenerar"),
-                     es ? QStringLiteral("Nº Apuestas a Generar :") : QStringLiteral("Nº Tickets to Generate :"));
+                     es ? QStringLiteral("Nº Apuestas a Generar :") : QStringLiteral("No. of Bets to Generate :"));
             QCOMPARE(TextoDe(&w, "lblNota"), es ? QStringLiteral("Nota: sólo se pueden seleccionar 2 estrellas e irán en generación al directo.")
-                                                : QStringLiteral("Note: only can be selected 2 stars."));
+                                                : QStringLiteral("Note: exactly 2 stars must be selected."));
         }
         frmGeneradorApuestas w(1);
         Marcar(&w, "lblNumero", {1, 2, 3, 4, 5});
@@ -432,8 +432,8 @@ private slots:
     {
         frmFraccionador w(2);
         w.show();
-        QCOMPARE(w.windowTitle(), QStringLiteral("SPLIT FILES"));
-        QCOMPARE(TextoDe(&w, "lblTipoFraccionado_0"), QStringLiteral("By sections :"));
+        QCOMPARE(w.windowTitle(), QStringLiteral("SPLIT COMBINATION"));
+        QCOMPARE(TextoDe(&w, "lblTipoFraccionado_0"), QStringLiteral("In parts :"));
         QVERIFY(Control<QRadioButton>(&w, QStringLiteral("optTipoFraccionado_0"))->isChecked());
         QCOMPARE(TextoDe(&w, "txtNumeroTramos"), QStringLiteral("2"));
         auto habilitados = [&](bool modo1) {
