@@ -79,6 +79,7 @@ void VisorPaginas::Mostrar(int pagina, QPointF lugar)
     // is the one at the top).
     const double y = g.top() + std::max(0.0, lugar.y() * Escala(pagina) - viewport()->height() / 4.0);
     verticalScrollBar()->setValue(static_cast<int>(std::max(0.0, y)));
+    Recordar();
 }
 
 void VisorPaginas::CambiarZoom(ZoomMode modo, double factor)
@@ -90,6 +91,36 @@ void VisorPaginas::CambiarZoom(ZoomMode modo, double factor)
     if (modo == ZoomMode::Custom) setZoomFactor(factor);
     const QRectF despues = Geometria(pagina);
     verticalScrollBar()->setValue(static_cast<int>(despues.top() + std::clamp(dentro, 0.0, 1.0) * despues.height()));
+    Recordar();
+}
+
+void VisorPaginas::Recordar()
+{
+    if (cambiandoTamano_ || !document() || document()->pageCount() <= 0) return;
+    paginaArriba_ = std::max(0, pageNavigator()->currentPage());
+    const QRectF g = Geometria(paginaArriba_);
+    dentroArriba_ = g.height() > 0 ? std::clamp((verticalScrollBar()->value() - g.top()) / g.height(), 0.0, 1.0) : 0;
+}
+
+void VisorPaginas::scrollContentsBy(int dx, int dy)
+{
+    QPdfView::scrollContentsBy(dx, dy);
+    Recordar();
+}
+
+void VisorPaginas::resizeEvent(QResizeEvent* evento)
+{
+    const int pagina = paginaArriba_;
+    const double dentro = dentroArriba_;
+    cambiandoTamano_ = true;
+    QPdfView::resizeEvent(evento);
+    if (pagina >= 0) {
+        pageNavigator()->jump(pagina, {});
+        const QRectF g = Geometria(pagina);
+        verticalScrollBar()->setValue(static_cast<int>(g.top() + dentro * g.height()));
+    }
+    cambiandoTamano_ = false;
+    Recordar();
 }
 
 void VisorPaginas::paintEvent(QPaintEvent* evento)

@@ -4,7 +4,7 @@
 // view, and keeps the page shown when the zoom changes. Where pages lie is
 // worked out as QPdfView lays them out: one below the other, each scaled to
 // the zoom (or to the view's width or size), centred, with the view's margins
-// and spacing between them.
+// and spacing between them. A change of size keeps the page shown.
 
 #include <QPdfView>
 #include <QRectF>
@@ -33,9 +33,17 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* evento) override;
+    // A new size keeps the place of the page at the view's top.
+    void resizeEvent(QResizeEvent* evento) override;
+    void scrollContentsBy(int dx, int dy) override;
 
 private:
     double Resolucion() const;
+    void Recordar();
+
+    int paginaArriba_ = -1;     // the page at the view's top and how far down it the top is
+    double dentroArriba_ = 0;
+    bool cambiandoTamano_ = false;
 
     int paginaMarca_ = -1;
     QRectF marca_;

@@ -4,6 +4,7 @@
 // languages, for the README and the manual. Usage: capturas_acerca FOLDER
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -94,6 +95,30 @@ int main(int argc, char* argv[])
                 }
             QTest::qWait(300);
             todo &= Guardar(visor, carpeta.filePath(QStringLiteral("manual-visor-%1.png").arg(sufijo)));
+            visor->close();
+            QTest::qWait(50);
+        } else {
+            todo = false;
+        }
+        // As Help -> Manual opens it (the part of its language), and as F1 in the ticket window
+        // opens it (that window's section), with a search's mark.
+        if (frmManual* visor = MostrarManual(nullptr, idioma)) {
+            visor->resize(1100, 780);
+            QTest::qWait(300);
+            todo &= Guardar(visor, carpeta.filePath(QStringLiteral("manual-visor-inicio-%1.png").arg(sufijo)));
+            visor->close();
+            QTest::qWait(50);
+        } else {
+            todo = false;
+        }
+        if (frmManual* visor = MostrarManual(nullptr, idioma, SeccionDeVentana(QStringLiteral("frmImprimir")))) {
+            visor->resize(1100, 780);
+            visor->IrASeccion(SeccionDeVentana(QStringLiteral("frmImprimir")));
+            auto* buscar = visor->findChild<QLineEdit*>(QStringLiteral("txtBuscar"));
+            buscar->setText(idioma == 1 ? QStringLiteral("Imp. Sigu.") : QStringLiteral("Print Next"));
+            QTest::keyClick(buscar, Qt::Key_Return);
+            QTest::qWait(300);
+            todo &= Guardar(visor, carpeta.filePath(QStringLiteral("manual-visor-f1-imprimir-%1.png").arg(sufijo)));
             visor->close();
             QTest::qWait(50);
         } else {
