@@ -293,7 +293,7 @@ TEST(ImportacionTope, ElTopeAvisaYConservaLasApuestasLeidas)
         // More than the cap: the reading stops at once, before a bad bet that follows.
         const ResultadoImportacion r = ImportarTexto(todas + "99999999999999\n", true, 2);
         EXPECT_EQ(r.mensaje, 3);
-        EXPECT_EQ(r.texto, QStringLiteral("THE IMPORT IS LIMITED TO 2118760 TICKETS"));
+        EXPECT_EQ(r.texto, QStringLiteral("THE IMPORT IS LIMITED TO 2118760 BETS"));
         EXPECT_EQ(r.apuestas, kTotalCombinaciones);
     }
 }
