@@ -157,7 +157,7 @@ private slots:
         QCOMPARE(v->windowTitle(), QStringLiteral("Guarantees and Percentages (numbers only)"));
         QCOMPARE(Texto(v, QStringLiteral("lbltitulo_1")), QStringLiteral("Guarantees over the IMPORTED SYSTEM (10 Bets)"));
         QVERIFY(Control<QRadioButton>(v, QStringLiteral("optTipoGarantias_1"))->isEnabled());
-        QCOMPARE(Control<QComboBox>(v, QStringLiteral("cboTipoGarantias"))->itemText(5), QStringLiteral("if 5 Successes"));
+        QCOMPARE(Control<QComboBox>(v, QStringLiteral("cboTipoGarantias"))->itemText(5), QStringLiteral("if 5 Hits"));
         QCOMPARE(Control<QPlainTextEdit>(v, QStringLiteral("txtResumen"))->toolTip(), QStringLiteral("Copy/paste this information"));
         QCOMPARE(Control<QPushButton>(v, QStringLiteral("cmdStop"))->toolTip(), QStringLiteral("Stop"));
     }
