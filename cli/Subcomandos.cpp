@@ -35,7 +35,7 @@ std::vector<Subcomando>& Registro()
 std::atomic<int> gSecciones{0};
 std::atomic<int> gInterrupciones{0};
 // What a Ctrl+C that ends the program at once writes, in the messages' language.
-const char* gTextoFin = "torvesa: interrupted\n";
+std::atomic<const char*> gTextoFin{"torvesa: interrupted\n"};
 
 extern "C" void AlInterrumpir(int)
 {
@@ -45,7 +45,8 @@ extern "C" void AlInterrumpir(int)
     // once, except inside a section, which ends at its next check (there only
     // a third one ends it at once: a write that blocks on a pipe).
     if (n == 1 || (gSecciones.load() > 0 && n < 3)) return;
-    const ssize_t escrito = ::write(STDERR_FILENO, gTextoFin, std::strlen(gTextoFin));
+    const char* texto = gTextoFin.load();
+    const ssize_t escrito = ::write(STDERR_FILENO, texto, std::strlen(texto));
     (void)escrito;
     ::_exit(130);
 }
@@ -82,8 +83,8 @@ QString TextoSinCubierta(int idioma)
 
 void ArmarInterrupcion(int idioma)
 {
-    gTextoFin = idioma == 1 ? "torvesa: interrumpido (Ctrl+C otra vez): trabajo abandonado\n"
-                            : "torvesa: interrupted (Ctrl+C again): work abandoned\n";
+    gTextoFin.store(idioma == 1 ? "torvesa: interrumpido (Ctrl+C otra vez): trabajo abandonado\n"
+                                : "torvesa: interrupted (Ctrl+C again): work abandoned\n");
     struct sigaction accion {};
     accion.sa_handler = AlInterrumpir;
     sigemptyset(&accion.sa_mask);

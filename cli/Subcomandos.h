@@ -55,6 +55,7 @@ void Error(const QString& texto);
 // alive: then the work in hand sees the flag and ends cleanly (a third one
 // ends it at once all the same).
 extern std::atomic<bool> gInterrumpido;
+// Installs the handler; called again, it only changes the language of its word.
 void ArmarInterrupcion(int idioma);
 
 // While alive, a second Ctrl+C does not end the program at once: for work that

@@ -45,6 +45,8 @@ std::string AyudaGeneral(CLI::App& raiz, const std::vector<Subcomando>& subcoman
 
 int main(int argc, char* argv[])
 {
+    // Ctrl+C is ours from the start (the language of its word is set once the configuration is read).
+    ArmarInterrupcion(2);
     // Printing paints (fonts, pages, the printers): it needs the GUI, on the offscreen platform so
     // that it runs without a display.
     std::unique_ptr<QCoreApplication> app;
