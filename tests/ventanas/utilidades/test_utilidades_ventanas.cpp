@@ -145,7 +145,7 @@ private slots:
             QVERIFY(!Control<QCheckBox>(&w, QStringLiteral("chkProfundo"))->isChecked());
             QCOMPARE(TextoDe(&w, "lblTitProfundo"), es ? QStringLiteral("Profundo") : QStringLiteral("Deep"));
             QVERIFY(Control<QWidget>(&w, QStringLiteral("chkProfundo"))->toolTip().contains(es ? QStringLiteral("hasta que se detiene") : QStringLiteral("until it is stopped")));
-            QCOMPARE(TextoDe(&w, "cmdReducir"), es ? QStringLiteral("&Reducir") : QStringLiteral("&Cover"));
+            QCOMPARE(TextoDe(&w, "cmdReducir"), es ? QStringLiteral("&Reducir") : QStringLiteral("&Reduce"));
             QCOMPARE(TextoDe(&w, "lblTitTipoReduccion"), es ? QStringLiteral("Tipo Reducción (T) :") : QStringLiteral("Cover type (T) :"));
             QCOMPARE(TextoDe(&w, "lblNota"), es ? QStringLiteral("Nota: las estrellas irán en generación al directo y se guardarán siempre la estrella 1 y 2.")
                                                 : QStringLiteral("Note: stars will be generated with values 1 and 2."));
