@@ -23,6 +23,7 @@
 #include <numeric>
 
 #include "nucleo/Mensaje.h"
+#include "nucleo/TextoMotivo.h"
 #include "nucleo/ficheros/GuardadoSeguro.h"
 #include "nucleo/ficheros/HistoricoSorteos.h"
 #include "nucleo/ficheros/RutasFichero.h"
@@ -131,7 +132,7 @@ frmHistoricoSorteos::frmHistoricoSorteos(Contexto contexto, QWidget* padre)
     connect(cmdDeshacerCarga_, &QPushButton::clicked, this, &frmHistoricoSorteos::DeshacerCarga);
     connect(trabajo_, &TrabajoLargo::terminado, this, [this](const QString& error) {
         Bloquear(false);
-        if (!error.isEmpty()) CajaMensaje::Error(this, QStringLiteral("ERROR: ") + error);
+        if (!error.isEmpty()) CajaMensaje::Error(this, QStringLiteral("ERROR: ") + MotivoEnIdioma(error, contexto_.idioma));
         MostrarResultado();
         emit comprobacionTerminada();
     });

@@ -25,6 +25,7 @@
 #include <numeric>
 
 #include "nucleo/Mensaje.h"
+#include "nucleo/TextoMotivo.h"
 #include "nucleo/ficheros/GuardadoSeguro.h"
 #include "nucleo/ficheros/HistoricoSorteos.h"
 #include "nucleo/ficheros/RutasFichero.h"
@@ -47,7 +48,7 @@ void frmHistoricoSorteos::CargarFicheroSorteos()
 {
     const QString ruta = PedirFichero(false, T(u"Abrir Fichero de Sorteos", u"Open File of Draws"),
                                       T(u"Ficheros de sorteos (*.CSV)|*.CSV|Ficheros de texto (*.TXT)|*.TXT|Todos los archivos (*.*)|*.*|",
-                                        u"Files of draws (*.CSV)|*.CSV|Text files (*.TXT)|*.TXT|Todos los archivos (*.*)|*.*|"),
+                                        u"Draw files (*.CSV)|*.CSV|Text files (*.TXT)|*.TXT|All files (*.*)|*.*|"),
                                       TipoFichero::Sorteos);
     if (ruta.isEmpty()) return;
     const LecturaSorteos lectura = LeerSorteos(ruta, contexto_.idioma);
@@ -73,7 +74,7 @@ void frmHistoricoSorteos::CargarFicheroSorteos()
         QString error;
         if ((!sorteos_.empty() && !GuardarSorteosAnteriores(contexto_.carpetaPrograma, sorteos_, &error)) ||
             !GuardarSorteosPrograma(contexto_.carpetaPrograma, nuevos, &error)) {
-            CajaMensaje::Error(this, Mensaje(28, contexto_.idioma) + QStringLiteral(" (") + error + u')');
+            CajaMensaje::Error(this, ConMotivo(Mensaje(28, contexto_.idioma), error, contexto_.idioma));
             return;
         }
         sorteos_ = std::move(nuevos);
@@ -132,7 +133,7 @@ void frmHistoricoSorteos::DeshacerCarga()
     if (!CajaMensaje::Pregunta(this, pregunta)) return;
     QString error;
     if (!GuardarSorteosPrograma(contexto_.carpetaPrograma, anterior.sorteos, &error)) {
-        CajaMensaje::Error(this, Mensaje(28, contexto_.idioma) + QStringLiteral(" (") + error + u')');
+        CajaMensaje::Error(this, ConMotivo(Mensaje(28, contexto_.idioma), error, contexto_.idioma));
         return;
     }
     OlvidarSorteosAnteriores(contexto_.carpetaPrograma);
@@ -155,7 +156,7 @@ bool frmHistoricoSorteos::AnadirSorteoDado(const SorteoHistorico& sorteo)
     }
     QString error;
     if (!GuardarSorteosPrograma(contexto_.carpetaPrograma, nuevos, &error)) {
-        CajaMensaje::Error(this, Mensaje(28, contexto_.idioma) + QStringLiteral(" (") + error + u')');
+        CajaMensaje::Error(this, ConMotivo(Mensaje(28, contexto_.idioma), error, contexto_.idioma));
         return false;
     }
     sorteos_ = std::move(nuevos);

@@ -54,7 +54,7 @@ void frmHistoricoSorteos::ElegirFicheroApuestas()
 {
     const QString ruta = PedirFichero(false, T(u"Abrir Fichero", u"Open File"),
                                       T(u"Ficheros de Apuestas (*.TXT)|*.TXT|Ficheros de Apuestas (*.ASC)|*.ASC|Todos los archivos (*.*)|*.*|",
-                                        u"Tickets Files (*.TXT)|*.TXT|Tickets Files (*.ASC)|*.ASC|Todos los archivos (*.*)|*.*|"),
+                                        u"Bet files (*.TXT)|*.TXT|Bet files (*.ASC)|*.ASC|All files (*.*)|*.*|"),
                                       TipoFichero::Apuestas);
     if (ruta.isEmpty()) return;
     rutaApuestas_ = ruta;

@@ -26,6 +26,7 @@
 #include <numeric>
 
 #include "nucleo/Mensaje.h"
+#include "nucleo/TextoMotivo.h"
 #include "nucleo/ficheros/GuardadoSeguro.h"
 #include "nucleo/ficheros/HistoricoSorteos.h"
 #include "nucleo/ficheros/RutasFichero.h"
@@ -97,7 +98,7 @@ void frmHistoricoSorteos::MarcarEnPrincipal(bool masFrecuentes)
         const QString pregunta =
             hayFinales ? T(u"SE SUSTITUIRAN LOS NUMEROS MARCADOS EN LA VENTANA PRINCIPAL Y SE PERDERAN SUS APUESTAS FINALES, "
                            u"¿ DESEA CONTINUAR DE TODAS FORMAS ?",
-                           u"THE NUMBERS MARKED IN THE MAIN WINDOW WILL BE REPLACED AND ITS FINAL TICKETS LOST, CONTINUE ?")
+                           u"THE NUMBERS MARKED IN THE MAIN WINDOW WILL BE REPLACED AND ITS FINAL BETS LOST, CONTINUE ?")
                        : T(u"SE SUSTITUIRAN LOS NUMEROS MARCADOS EN LA VENTANA PRINCIPAL, ¿ DESEA CONTINUAR DE TODAS FORMAS ?",
                            u"THE NUMBERS MARKED IN THE MAIN WINDOW WILL BE REPLACED, CONTINUE ?");
         if (!CajaMensaje::Pregunta(this, pregunta)) return;
@@ -125,7 +126,7 @@ void frmHistoricoSorteos::GuardarPorcentajes()
     if (estadistica_.sorteos == 0) return;
     const QString ruta = PedirFichero(true, T(u"Guardar Porcentajes", u"Save Percentages"),
                                 T(u"Ficheros de porcentajes (*.TXT)|*.TXT|Todos los archivos (*.*)|*.*|",
-                                  u"File of Percentages (*.TXT)|*.TXT|Todos los archivos (*.*)|*.*|"),
+                                  u"Percentage files (*.TXT)|*.TXT|All files (*.*)|*.*|"),
                                 TipoFichero::Filtros, QStringLiteral("porcentajes_historico.txt"));
     if (ruta.isEmpty()) return;
     std::array<int, 51> valores = ValoracionesPorFrecuencia(estadistica_);
@@ -138,7 +139,7 @@ void frmHistoricoSorteos::GuardarPorcentajes()
     }
     QString error;
     if (!GuardarFicheroSeguro(ruta, TextoPorcentajes(valores), &error))
-        CajaMensaje::Error(this, Mensaje(90, contexto_.idioma) + QStringLiteral(" (") + error + u')');
+        CajaMensaje::Error(this, ConMotivo(Mensaje(90, contexto_.idioma), error, contexto_.idioma));
     else
         AvisarGuardado(this, contexto_.idioma, ruta);
 }
