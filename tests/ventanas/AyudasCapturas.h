@@ -39,6 +39,18 @@ inline bool Esperar(const std::function<bool()>& condicion, int ms)
     return condicion();
 }
 
+// Where a screenshot program puts its pictures: FOLDER/NAME-TAG-LANGUAGE.png.
+struct SerieFotos {
+    QString carpeta;
+    QString etiqueta;
+    QString sufijo;
+
+    QString Ruta(const char* nombre) const
+    {
+        return carpeta + u'/' + QString::fromLatin1(nombre) + u'-' + etiqueta + u'-' + sufijo + QStringLiteral(".png");
+    }
+};
+
 inline bool Guardar(QWidget* w, const QString& ruta)
 {
     const bool ok = w->grab().save(ruta);

@@ -49,19 +49,12 @@
 
 namespace {
 
-QString g_carpeta;
-QString g_etiqueta;
-QString g_sufijo;
+SerieFotos g_fotos;
 bool g_ok = true;
-
-QString Ruta(const char* nombre)
-{
-    return g_carpeta + u'/' + QString::fromLatin1(nombre) + u'-' + g_etiqueta + u'-' + g_sufijo + QStringLiteral(".png");
-}
 
 void Foto(QWidget* w, const char* nombre)
 {
-    g_ok = GuardarConTitulo(w, Ruta(nombre)) && g_ok;
+    g_ok = GuardarConTitulo(w, g_fotos.Ruta(nombre)) && g_ok;
 }
 
 // Several windows as they lie on the screen, each under its title bar.
@@ -80,8 +73,8 @@ void FotoConjunta(const QList<QWidget*>& ventanas, const char* nombre)
         p.drawPixmap(o, w->grab().scaled(w->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     }
     p.end();
-    const bool ok = imagen.save(Ruta(nombre));
-    std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(Ruta(nombre)));
+    const bool ok = imagen.save(g_fotos.Ruta(nombre));
+    std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(g_fotos.Ruta(nombre)));
     g_ok = ok && g_ok;
 }
 
@@ -324,16 +317,16 @@ int main(int argc, char* argv[])
     }
     QStandardPaths::setTestModeEnabled(true);
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
-    g_carpeta = QString::fromLocal8Bit(argv[1]);
-    g_etiqueta = QString::fromLocal8Bit(argv[2]);
+    g_fotos.carpeta = QString::fromLocal8Bit(argv[1]);
+    g_fotos.etiqueta = QString::fromLocal8Bit(argv[2]);
     const QString partes = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QStringLiteral("teclas,progreso,garantias,disposicion");
-    QDir().mkpath(g_carpeta);
+    QDir().mkpath(g_fotos.carpeta);
     QFile::remove(RutaConfiguracion());
     CajaMensaje::EstablecerManejador([](const MensajeCaja&) { return true; });
     QTemporaryDir tmp;
 
     for (int idioma : {1, 2}) {
-        g_sufijo = idioma == 1 ? QStringLiteral("es") : QStringLiteral("en");
+        g_fotos.sufijo = idioma == 1 ? QStringLiteral("es") : QStringLiteral("en");
         if (partes.contains(QStringLiteral("teclas"))) Teclas(idioma);
         if (partes.contains(QStringLiteral("progreso"))) Progreso50(idioma);
         if (partes.contains(QStringLiteral("garantias"))) Garantias(idioma);

@@ -47,20 +47,13 @@
 
 namespace {
 
-QString g_carpeta;
-QString g_etiqueta;
-QString g_sufijo;
+SerieFotos g_fotos;
 bool g_ok = true;
-
-QString Ruta(const char* nombre)
-{
-    return g_carpeta + u'/' + QString::fromLatin1(nombre) + u'-' + g_etiqueta + u'-' + g_sufijo + QStringLiteral(".png");
-}
 
 void Foto(QWidget* w, const char* nombre)
 {
     QTest::qWait(60);
-    g_ok = Guardar(w, Ruta(nombre)) && g_ok;
+    g_ok = Guardar(w, g_fotos.Ruta(nombre)) && g_ok;
 }
 
 void CerrarVisores()
@@ -167,9 +160,9 @@ int main(int argc, char* argv[])
     }
     QStandardPaths::setTestModeEnabled(true);
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
-    g_carpeta = QString::fromLocal8Bit(argv[1]);
-    g_etiqueta = QString::fromLocal8Bit(argv[2]);
-    QDir().mkpath(g_carpeta);
+    g_fotos.carpeta = QString::fromLocal8Bit(argv[1]);
+    g_fotos.etiqueta = QString::fromLocal8Bit(argv[2]);
+    QDir().mkpath(g_fotos.carpeta);
     QFile::remove(RutaConfiguracion());
     CajaMensaje::EstablecerManejador([](const MensajeCaja&) { return true; });
     QTemporaryDir tmp;
@@ -194,7 +187,7 @@ int main(int argc, char* argv[])
     const InformeCalculo informe = CalcularCombinacion(calculado, configCalculo, o, {}, aleatorio);
 
     for (int idioma : {1, 2}) {
-        g_sufijo = idioma == 1 ? QStringLiteral("es") : QStringLiteral("en");
+        g_fotos.sufijo = idioma == 1 ? QStringLiteral("es") : QStringLiteral("en");
         calculado.Idioma = idioma;
         Filtro1(idioma);
         VisorGenerador(idioma);

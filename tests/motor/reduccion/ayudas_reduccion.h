@@ -17,6 +17,24 @@ namespace ayudas {
 
 using oraculo::Apuesta;
 
+// Calls f with the mask (bit v for number v) of every set of five of 1..n,
+// in lexicographic order.
+template <typename F>
+void CadaQuinteto(int n, F f)
+{
+    int s[5] = {1, 2, 3, 4, 5};
+    while (true) {
+        uint64_t x = 0;
+        for (int v : s) x |= uint64_t{1} << v;
+        f(x);
+        int i = 4;
+        while (i >= 0 && s[i] == n - 4 + i) --i;
+        if (i < 0) return;
+        ++s[i];
+        for (int j = i + 1; j < 5; ++j) s[j] = s[j - 1] + 1;
+    }
+}
+
 // n marked numbers spread over 1..50 (not 1..n, so that index and value
 // differ), developed; `quitar` percent of the bets removed by a fixed rule, as
 // a filter would (SinEliminadas then false).

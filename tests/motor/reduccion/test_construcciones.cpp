@@ -39,17 +39,9 @@ int64_t FueraDeAlcance(int n, int minimo, const MatrizBytes& apuestas)
     }
     EXPECT_EQ(std::set<uint64_t>(mascaras.begin(), mascaras.end()).size(), mascaras.size()) << "a bet is repeated";
     int64_t fuera = 0;
-    int s[5] = {1, 2, 3, 4, 5};
-    while (true) {
-        uint64_t x = 0;
-        for (int v : s) x |= uint64_t{1} << v;
+    ayudas::CadaQuinteto(n, [&](uint64_t x) {
         fuera += std::none_of(mascaras.begin(), mascaras.end(), [&](uint64_t b) { return __builtin_popcountll(x & b) >= minimo; });
-        int i = 4;
-        while (i >= 0 && s[i] == n - 4 + i) --i;
-        if (i < 0) break;
-        ++s[i];
-        for (int j = i + 1; j < 5; ++j) s[j] = s[j - 1] + 1;
-    }
+    });
     return fuera;
 }
 

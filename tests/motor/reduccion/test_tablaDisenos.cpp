@@ -18,6 +18,8 @@
 #include "motor/reduccion/reduccion.h"
 #include "motor/reduccion/tablaDisenos.h"
 
+#include "ayudas_reduccion.h"
+
 namespace {
 
 int64_t Binomial(int n, int k)
@@ -205,19 +207,11 @@ int64_t FueraDeAlcance(int n, int m, const std::vector<uint64_t>& apuestas)
     std::vector<uint8_t> dentro(static_cast<std::size_t>(Binomial(n + 1, m)), 0);
     for (uint64_t b : apuestas) Subconjuntos(b, m, [&](uint64_t x) { dentro[static_cast<std::size_t>(Rango(x))] = 1; });
     int64_t fuera = 0;
-    int s[5] = {1, 2, 3, 4, 5};
-    while (true) {
-        uint64_t x = 0;
-        for (int v : s) x |= uint64_t{1} << v;
+    ayudas::CadaQuinteto(n, [&](uint64_t x) {
         bool alcanzada = false;
         Subconjuntos(x, m, [&](uint64_t y) { alcanzada = alcanzada || dentro[static_cast<std::size_t>(Rango(y))] != 0; });
         fuera += !alcanzada;
-        int i = 4;
-        while (i >= 0 && s[i] == n - 4 + i) --i;
-        if (i < 0) break;
-        ++s[i];
-        for (int j = i + 1; j < 5; ++j) s[j] = s[j - 1] + 1;
-    }
+    });
     return fuera;
 }
 
