@@ -19,13 +19,21 @@
 //       per design "t v size:" and the blocks, each as five characters of
 //       kCifras (point 0..49), one after the other.
 //
+//   buscar_disenos desempaquetar TABLA DIR
+//       every design of a table in that form (the shipped one, say) written
+//       into DIR as the file a search keeps, where DIR holds none smaller:
+//       a search started there only keeps what beats the table.
+//
 // Groups: Z (cyclic on V), Z1 (cyclic on V-1, one fixed point), Z<m>x<k>
-// (cyclic on k copies of m points; also with one fixed point as Z<m>x<k>+1),
-// A<d> (x -> a x + b on V prime points, a of order d), P (PSL(2, V-1), V-1
-// prime, on the projective line), M<d>x<k> (Z_m, m prime, on k copies with a
-// multiplier of order d acting on every copy). TSIM is no group: the
-// program's own T-if-M deep search (as the constructions run it when a size
-// is missing from the table), offered like the others.
+// (cyclic on k copies of m points), A<d> (x -> a x + b on V prime points, a
+// of order d), P and PG (PSL(2, q) and PGL(2, q) on the projective line,
+// q = V-1 prime), M<d>x<k> (Z_m on k copies with a multiplier of order d
+// acting on every copy), U<a>x<k> (the same with the multiplier a itself),
+// F<d> (x -> a x + b over GF(p^2), V = p^2, a of order d; F1: translations).
+// Any name followed by +<f> is that group on the first V-f points with the
+// last f points fixed (Z11x2+1, A11+2, P+1). TSIM is no group: the program's
+// own T-if-M deep search (as the constructions run it when a size is missing
+// from the table), offered like the others.
 
 #include <coin/Cbc_C_Interface.h>
 
@@ -35,8 +43,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <map>
+#include <numeric>
 #include <random>
 #include <set>
 #include <sstream>
@@ -121,9 +131,39 @@ int DeOrden(int p, int d)
     return p == 2 && d == 1 ? 1 : 0;
 }
 
+// An element of order d in the units of Z_m (0 if none): for a prime m a
+// power of a primitive root, otherwise the smallest one.
+int UnidadDeOrden(int m, int d)
+{
+    if (EsPrimo(m)) return DeOrden(m, d);
+    for (int a = 2; a < m; ++a) {
+        if (std::gcd(a, m) != 1) continue;
+        int orden = 1;
+        for (int64_t x = a; x != 1; x = x * a % m) ++orden;
+        if (orden == d) return a;
+    }
+    return 0;
+}
+
+std::vector<Perm> Grupo(const std::string& nombre, int v);
+
+// "NAME+f": the group NAME on the first v - f points, the last f fixed.
+std::vector<Perm> ConFijos(const std::string& nombre, int v)
+{
+    const std::size_t mas = nombre.rfind('+');
+    const int fijos = std::atoi(nombre.c_str() + mas + 1);
+    if (fijos < 1 || fijos >= v - 4) return {};
+    std::vector<Perm> g = Grupo(nombre.substr(0, mas), v - fijos);
+    for (Perm& p : g)
+        for (int x = v - fijos; x < v; ++x) p.push_back(x);
+    return g;
+}
+
 // Generators of a named group on v points; empty if the name does not fit v.
 std::vector<Perm> Grupo(const std::string& nombre, int v)
 {
+    if (nombre.empty()) return {};
+    if (const std::size_t mas = nombre.rfind('+'); mas != std::string::npos && mas > 0) return ConFijos(nombre, v);
     std::vector<Perm> g;
     auto ciclico = [&](int m, int k, int fijos) {
         if (m * k + fijos != v || m < 2) return;
@@ -139,25 +179,63 @@ std::vector<Perm> Grupo(const std::string& nombre, int v)
         ciclico(v - 1, 1, 1);
     } else if (nombre[0] == 'Z') {
         int m = 0, k = 0;
-        char mas = 0;
-        if (std::sscanf(nombre.c_str(), "Z%dx%d%c", &m, &k, &mas) >= 2) ciclico(m, k, mas == '+' ? 1 : 0);
-    } else if (nombre[0] == 'A' || nombre[0] == 'M') {
-        int d = 0, k = 1;
+        if (std::sscanf(nombre.c_str(), "Z%dx%d", &m, &k) == 2) ciclico(m, k, 0);
+    } else if (nombre[0] == 'A' || nombre[0] == 'M' || nombre[0] == 'U') {
+        int d = 0, k = 1, a = 0;
         if (nombre[0] == 'A')
             std::sscanf(nombre.c_str(), "A%d", &d);
-        else
+        else if (nombre[0] == 'M')
             std::sscanf(nombre.c_str(), "M%dx%d", &d, &k);
+        else
+            std::sscanf(nombre.c_str(), "U%dx%d", &a, &k);
         if (k < 1 || v % k != 0) return {};
         const int m = v / k;
-        if (!EsPrimo(m) || d < 2) return {};
-        const int a = DeOrden(m, d);
+        if (nombre[0] == 'A' && !EsPrimo(m)) return {};
+        if (nombre[0] == 'U') {
+            if (a < 2 || a >= m || std::gcd(a, m) != 1) return {};
+        } else {
+            if (d < 2) return {};
+            a = UnidadDeOrden(m, d);
+        }
         if (a == 0) return {};
         ciclico(m, k, 0);
         Perm p(static_cast<std::size_t>(v));
         for (int c = 0; c < k; ++c)
             for (int i = 0; i < m; ++i) p[static_cast<std::size_t>(c * m + i)] = c * m + static_cast<int>(int64_t{a} * i % m);
         g.push_back(p);
-    } else if (nombre == "P") {
+    } else if (nombre[0] == 'F') {
+        // x -> a x + b over GF(p^2), v = p^2, a of order d: elements x + y w,
+        // w^2 = r (a non-square mod p), numbered x + p y.
+        int d = 0;
+        std::sscanf(nombre.c_str(), "F%d", &d);
+        int p = 2;
+        while (p * p < v) ++p;
+        if (p * p != v || !EsPrimo(p) || p == 2 || d < 1 || (v - 1) % d != 0) return {};
+        int r = 2;
+        while (Potencia(r, (p - 1) / 2, p) != p - 1) ++r;
+        auto por = [&](int u, int w) {
+            const int a = u % p, b = u / p, c = w % p, e = w / p;
+            return (a * c + r * b * e) % p + p * ((a * e + b * c) % p);
+        };
+        auto orden = [&](int u) {
+            int k = 1;
+            for (int x = u; x != 1; x = por(x, u)) ++k;
+            return k;
+        };
+        int a = 0;
+        for (int u = 2; u < v && a == 0; ++u)
+            if (orden(u) == v - 1) a = u;
+        int ad = 1;
+        for (int i = 0; i < (v - 1) / d; ++i) ad = por(ad, a);
+        Perm t1(static_cast<std::size_t>(v)), tw(static_cast<std::size_t>(v)), m(static_cast<std::size_t>(v));
+        for (int x = 0; x < v; ++x) {
+            t1[static_cast<std::size_t>(x)] = (x % p + 1) % p + p * (x / p);
+            tw[static_cast<std::size_t>(x)] = x % p + p * ((x / p + 1) % p);
+            m[static_cast<std::size_t>(x)] = por(ad, x);
+        }
+        g = {t1, tw};
+        if (d > 1) g.push_back(m);
+    } else if (nombre == "P" || nombre == "PG") {
         const int q = v - 1;
         if (!EsPrimo(q) || q < 5) return {};
         const int inf = q;
@@ -173,6 +251,13 @@ std::vector<Perm> Grupo(const std::string& nombre, int v)
         m[static_cast<std::size_t>(inf)] = inf;
         s[static_cast<std::size_t>(inf)] = 0;
         g = {t, m, s};
+        if (nombre == "PG") {
+            // PGL(2, q): x -> a x with a primitive as well.
+            Perm u(static_cast<std::size_t>(v));
+            for (int x = 0; x < q; ++x) u[static_cast<std::size_t>(x)] = static_cast<int>(int64_t{a} * x % q);
+            u[static_cast<std::size_t>(inf)] = inf;
+            g.push_back(u);
+        }
     }
     return g;
 }
@@ -580,11 +665,53 @@ int Tabla(const std::string& dir)
     return std::fflush(stdout) == 0 ? 0 : 1;
 }
 
+int Desempaquetar(const std::string& tabla, const std::string& dir)
+{
+    std::ifstream f(tabla);
+    if (!f) {
+        std::fprintf(stderr, "buscar_disenos: cannot read %s\n", tabla.c_str());
+        return 1;
+    }
+    std::string linea;
+    int escritos = 0;
+    while (std::getline(f, linea)) {
+        int t = 0, v = 0, n = 0, leidos = 0;
+        if (std::sscanf(linea.c_str(), "%d %d %d:%n", &t, &v, &n, &leidos) != 3 || t < 2 || t > 4 || v < 6 || v > 50 ||
+            linea.size() != static_cast<std::size_t>(leidos) + 5 * static_cast<std::size_t>(n)) {
+            std::fprintf(stderr, "buscar_disenos: line not understood in %s\n", tabla.c_str());
+            return 1;
+        }
+        std::vector<Bloque> b(static_cast<std::size_t>(n));
+        for (std::size_t i = 0; i < b.size() * 5; ++i) {
+            const char* c = std::strchr(kCifras, linea[static_cast<std::size_t>(leidos) + i]);
+            if (c == nullptr || *c == 0 || c - kCifras >= v) {
+                std::fprintf(stderr, "buscar_disenos: point out of range in %s\n", tabla.c_str());
+                return 1;
+            }
+            b[i / 5][i % 5] = static_cast<uint8_t>(c - kCifras);
+        }
+        if (!Cubre(Combinatoria(v), t, b)) {
+            std::fprintf(stderr, "buscar_disenos: t=%d v=%d of %s is not a cover, left out\n", t, v, tabla.c_str());
+            continue;
+        }
+        const std::vector<Bloque> hay = Leer(Fichero(dir, v, t), v);
+        if (!hay.empty() && hay.size() <= b.size()) continue;
+        if (!Guardar(dir, v, t, b, "table " + tabla)) {
+            std::fprintf(stderr, "buscar_disenos: cannot write %s\n", Fichero(dir, v, t).c_str());
+            return 1;
+        }
+        ++escritos;
+    }
+    std::printf("%d designs written into %s\n", escritos, dir.c_str());
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     if (argc == 3 && std::string(argv[1]) == "tabla") return Tabla(argv[2]);
+    if (argc == 4 && std::string(argv[1]) == "desempaquetar") return Desempaquetar(argv[2], argv[3]);
     if (argc >= 5 && std::string(argv[1]) == "buscar") {
         const int v = std::atoi(argv[2]), t = std::atoi(argv[3]);
         double segundos = 60.0, local = -1;
@@ -597,6 +724,6 @@ int main(int argc, char** argv)
         std::vector<std::string> grupos(argv + std::min(argc, 6), argv + argc);
         return Buscar(v, t, argv[4], segundos, local, grupos);
     }
-    std::fprintf(stderr, "usage: buscar_disenos buscar V T DIR [SEGUNDOS [GRUPO...]] | buscar_disenos tabla DIR\n");
+    std::fprintf(stderr, "usage: buscar_disenos buscar V T DIR [SEGUNDOS[,LOCAL] [GRUPO...]] | tabla DIR | desempaquetar TABLA DIR\n");
     return 2;
 }
