@@ -1,6 +1,8 @@
 #include "motor/reduccion/construcciones.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <limits>
 #include <utility>
 
@@ -15,9 +17,13 @@ constexpr std::size_t kTamanoRangos = static_cast<std::size_t>(kTotalCombinacion
 constexpr int64_t kInfinito = std::numeric_limits<int64_t>::max();
 // Parity splits built at most (in order of their lower bounds).
 constexpr int kDivisionesParidad = 3;
-// Triple covers searched for class sizes this close to half of X; further
-// away the bound stands in for them while A is chosen.
-constexpr int kCercaDeLaMitad = 6;
+// The annealing of the parity columns: steps per bit of the matrix, its
+// starting temperature (in triples), how often it cools, the largest rise
+// it may take.
+constexpr int64_t kPasosParidad = 2000;
+constexpr double kTemperaturaParidad = 1.0;
+constexpr int64_t kEscalonesParidad = 1000;
+constexpr int kMaximoCambioParidad = 24;
 // A repair weighs at most so many conditioned bets within reach of a bet left out.
 constexpr std::size_t kCandidatasReparacion = 48;
 
@@ -42,12 +48,12 @@ void OrdenarSinRepetir(MatrizBytes& m)
     for (const auto& f : filas) m.AnadirFila(f.data());
 }
 
-// Triples needed for the pairs of v points: searched near half of X, the bound elsewhere.
-int64_t TernasDe(int v, bool buscar)
+// Triples needed for the pairs of v points, at least.
+int64_t TernasDe(int v)
 {
     if (v < 2) return 0;
     if (v == 2) return 1;   // the pair and any third number of X
-    return buscar ? static_cast<int64_t>(TernasParaPares(v).size()) : CotaSchonheim(v, 3, 2);
+    return CotaSchonheim(v, 3, 2);
 }
 
 }  // namespace
@@ -135,12 +141,11 @@ std::vector<int> MejoresPartes(int n, int t, Disenos& disenos, const AvisoCobert
 
 std::vector<uint64_t> MatrizParidad(int p, int q, uint64_t semilla)
 {
-    // Triples for a column pair at distance d: classes of d and p - d numbers.
+    // Triples for a column pair at distance d: classes of d and p - d numbers,
+    // counted by their bounds (the sizes the triple search finds are uneven
+    // from one class size to the next, which traps the annealing).
     std::vector<int64_t> coste(static_cast<std::size_t>(p + 1));
-    for (int d = 0; d <= p; ++d) {
-        const bool cerca = std::abs(2 * d - p) <= 2 * kCercaDeLaMitad;
-        coste[static_cast<std::size_t>(d)] = TernasDe(d, cerca) + TernasDe(p - d, cerca);
-    }
+    for (int d = 0; d <= p; ++d) coste[static_cast<std::size_t>(d)] = TernasDe(d) + TernasDe(p - d);
     GeneradorRapido g(semilla);
     const uint64_t mascara = p >= 64 ? ~uint64_t{0} : (uint64_t{1} << p) - 1;
     std::vector<uint64_t> columnas(static_cast<std::size_t>(q));
@@ -156,8 +161,17 @@ std::vector<uint64_t> MatrizParidad(int p, int q, uint64_t semilla)
         }
     std::vector<uint64_t> mejor = columnas;
     int64_t mejorTotal = total;
-    const int64_t pasos = 200 * static_cast<int64_t>(p) * q;
+    // Annealing: an uphill move of c triples is taken with probability
+    // exp(-c / T), T falling from kTemperaturaParidad to 0 in steps.
+    const int64_t pasos = kPasosParidad * static_cast<int64_t>(p) * q;
+    const int64_t porEscalon = std::max<int64_t>(1, pasos / kEscalonesParidad);
+    std::array<uint32_t, kMaximoCambioParidad + 1> umbral{};   // out of 2^32 for a rise of c
     for (int64_t paso = 0; paso < pasos; ++paso) {
+        if (paso % porEscalon == 0) {
+            const double temperatura = kTemperaturaParidad * (1.0 - static_cast<double>(paso) / static_cast<double>(pasos));
+            for (int c = 1; c <= kMaximoCambioParidad; ++c)
+                umbral[static_cast<std::size_t>(c)] = static_cast<uint32_t>(std::exp(-c / temperatura) * 4294967295.0);
+        }
         const int x = static_cast<int>(g.Menor(static_cast<uint64_t>(p)));
         const auto y = static_cast<std::size_t>(g.Menor(Q));
         const uint64_t bit = (columnas[y] >> x) & 1u;
@@ -168,8 +182,8 @@ std::vector<uint64_t> MatrizParidad(int p, int q, uint64_t semilla)
             const int nueva = ((columnas[o] >> x) & 1u) == bit ? d + 1 : d - 1;
             cambio += coste[static_cast<std::size_t>(nueva)] - coste[static_cast<std::size_t>(d)];
         }
-        // Downhill and level moves; now and then an uphill one to leave a plateau.
-        if (cambio > 0 && g.Menor(1000) != 0) continue;
+        if (cambio > 0 && (cambio > kMaximoCambioParidad || static_cast<uint32_t>(g.Siguiente()) >= umbral[static_cast<std::size_t>(cambio)]))
+            continue;
         columnas[y] ^= uint64_t{1} << x;
         for (std::size_t o = 0; o < Q; ++o) {
             if (o == y) continue;
@@ -233,12 +247,19 @@ int MejorParidad(int n, Disenos& disenos, MatrizBytes& mejor, const AvisoCobertu
     // the best classes for every pair of Y. The classes can only be near even
     // for all pairs when Y has few columns for the bits of X (q columns of p
     // bits at distances near p / 2 need q <= p + 1 or so): Y is the smaller side.
+    // Splits whose parts are both at hand come first: the sizes of parts
+    // still to be searched are only bounds, far below what a search finds.
+    bool hayALaMano = false;
+    for (int p = (n + 1) / 2; p <= n - 5; ++p) hayALaMano = hayALaMano || (disenos.ALaMano(p) && disenos.ALaMano(n - p));
     std::vector<std::pair<int64_t, int>> cotas;
     for (int p = (n + 1) / 2; p <= n - 5; ++p) {
         const int q = n - p;
+        if (hayALaMano && !(disenos.ALaMano(p) && disenos.ALaMano(q))) continue;
         int64_t minimo = kInfinito;
-        for (int d = 0; d <= p; ++d) minimo = std::min(minimo, TernasDe(d, false) + TernasDe(p - d, false));
-        cotas.emplace_back(CotaSchonheim(p, 5, 4) + CotaSchonheim(q, 5, 4) + static_cast<int64_t>(q) * (q - 1) / 2 * minimo, p);
+        for (int d = 0; d <= p; ++d) minimo = std::min(minimo, TernasDe(d) + TernasDe(p - d));
+        // A part at hand counts with its size, one still to be searched with its bound.
+        auto parte = [&](int s) { return disenos.ALaMano(s) ? disenos.Tamano(s) : CotaSchonheim(s, 5, 4); };
+        cotas.emplace_back(parte(p) + parte(q) + static_cast<int64_t>(q) * (q - 1) / 2 * minimo, p);
     }
     std::sort(cotas.begin(), cotas.end());
     int mejorP = 0;

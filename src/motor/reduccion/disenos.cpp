@@ -126,13 +126,22 @@ std::vector<Terna> BuscarTernas(int v)
 // one triple), by hill-climbing: a point x with pairs left and two points y,
 // z it has no triple with; {x, y, z} comes in, and the triple that held
 // {y, z}, if any, goes out. Each step keeps every pair in at most one triple.
-std::vector<Terna> SistemaSteiner(int v)
+// With `bloque` = 5 (v = 5 mod 6) the pairs of the points 0..4 are left to
+// one block of five, covered at the end by four triples: (v^2 - v + 4) / 6
+// triples in all, the fewest that hold every pair of such v.
+std::vector<Terna> SistemaSteiner(int v, int bloque = 0)
 {
     const auto V = static_cast<std::size_t>(v);
+    constexpr int kDelBloque = 1 << 20;    // a pair of the block of five
     std::vector<int> tercero(V * V, -1);   // the third point of the triple holding the pair
     std::vector<int> libres(V, v - 1);     // per point: pairs not yet in a triple
+    for (int a = 0; a < bloque; ++a) {
+        libres[static_cast<std::size_t>(a)] -= bloque - 1;
+        for (int b = 0; b < bloque; ++b)
+            if (a != b) tercero[static_cast<std::size_t>(a) * V + static_cast<std::size_t>(b)] = kDelBloque;
+    }
     int64_t triples = 0;
-    const int64_t total = static_cast<int64_t>(v) * (v - 1) / 6;
+    const int64_t total = (static_cast<int64_t>(v) * (v - 1) / 2 - bloque * (bloque - 1) / 2) / 3;
     GeneradorRapido g(0x57e1u + static_cast<uint64_t>(v));
     auto poner = [&](int a, int b, int c, int d) {
         tercero[static_cast<std::size_t>(a) * V + static_cast<std::size_t>(b)] = d < 0 ? -1 : c;
@@ -161,6 +170,7 @@ std::vector<Terna> SistemaSteiner(int v)
         if (j >= i) ++j;
         const int y = fuera[i], z = fuera[j];
         const int w = tercero[static_cast<std::size_t>(y) * V + static_cast<std::size_t>(z)];
+        if (w == kDelBloque) continue;
         if (w >= 0) cambiar(w, y, z, -1);
         cambiar(x, y, z, +1);
     }
@@ -168,8 +178,11 @@ std::vector<Terna> SistemaSteiner(int v)
     for (int a = 0; a < v; ++a)
         for (int b = a + 1; b < v; ++b) {
             const int c = tercero[static_cast<std::size_t>(a) * V + static_cast<std::size_t>(b)];
-            if (c > b) ternas.push_back({static_cast<uint8_t>(a), static_cast<uint8_t>(b), static_cast<uint8_t>(c)});
+            if (c > b && c != kDelBloque) ternas.push_back({static_cast<uint8_t>(a), static_cast<uint8_t>(b), static_cast<uint8_t>(c)});
         }
+    if (bloque == 5)
+        for (const Terna& t : {Terna{0, 1, 2}, Terna{0, 3, 4}, Terna{1, 3, 4}, Terna{2, 3, 4}}) ternas.push_back(t);
+    std::sort(ternas.begin(), ternas.end());
     return ternas;
 }
 
@@ -179,6 +192,7 @@ std::vector<Terna> TernasSinCache(int v)
 {
     if (v == 3) return {Terna{0, 1, 2}};
     if (v % 6 == 1 || v % 6 == 3) return SistemaSteiner(v);
+    if (v % 6 == 5) return SistemaSteiner(v, 5);
     // The pairs of v - 1 points, and the last point's pairs two by two, or
     // what the search finds when smaller.
     std::vector<Terna> t = TernasSinCache(v - 1);

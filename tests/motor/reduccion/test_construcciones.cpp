@@ -66,9 +66,10 @@ TEST(Construcciones, TernasCubrenCadaPar)
             pares.insert({x[1], x[2]});
         }
         EXPECT_EQ(static_cast<int>(pares.size()), v * (v - 1) / 2) << v << " points";
-        // Steiner systems where they exist (every pair once), near the bound elsewhere.
+        // The bound for odd v (Steiner systems, and one block of five in
+        // triples for v = 5 mod 6), near it for even v.
         const int64_t cota = CotaSchonheim(v, 3, 2);
-        if (v % 6 == 1 || v % 6 == 3) {
+        if (v % 2 == 1) {
             EXPECT_EQ(static_cast<int64_t>(t.size()), cota) << v << " points";
         } else {
             EXPECT_LE(static_cast<int64_t>(t.size()), cota + v / 3) << v << " points";
