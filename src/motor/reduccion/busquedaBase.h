@@ -97,11 +97,13 @@ protected:
         return PublicarAjena();
     }
     bool PublicarAjena();
-    // Another thread holds a cover no larger than the level this one works on:
-    // time to start again from it.
+    // A helper thread whose level another thread's cover already meets: time
+    // to start again from that cover. The caller's thread keeps its own
+    // course, as if it searched alone, so more threads never find less than
+    // one in the same time (given a core each).
     bool Atrasada() const
     {
-        return p_.compartido != nullptr && p_.compartido->cuenta.load() <= static_cast<int32_t>(solucion_.size());
+        return p_.auxiliar && p_.compartido != nullptr && p_.compartido->cuenta.load() <= static_cast<int32_t>(solucion_.size());
     }
     // Counts a move; at the end of a cycle tells the caller. False once the search must end.
     bool ContarMovimiento(bool& finDeCiclo)
