@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <utility>
 
@@ -26,6 +27,29 @@ constexpr int64_t kEscalonesParidad = 1000;
 constexpr int kMaximoCambioParidad = 24;
 // A repair weighs at most so many conditioned bets within reach of a bet left out.
 constexpr std::size_t kCandidatasReparacion = 48;
+
+// Columns at one distance from each other, near half of X: the rows of a
+// symmetric design (v, k, l) are 2 (k - l) apart. (13, 4, 1) is the
+// projective plane of order 3, the translates of {0, 1, 3, 9} mod 13, 6
+// apart; the (25, 9, 3) design below was found by a search of ours, 12
+// apart. Where no pair of columns can do better, they beat any annealing.
+constexpr uint64_t kColumnas25[] = {
+    0x1a04526, 0x0053721, 0x0d44348, 0x106098d, 0x0ee2480, 0x112a550, 0x081869c, 0x160a20b, 0x01e8226,
+    0x14500f2, 0x0790115, 0x09030c7, 0x050cca1, 0x0086b92, 0x02891e8, 0x0a20a71, 0x042703c, 0x0341c1a,
+    0x025e844, 0x1335280, 0x00b444b, 0x1481e44, 0x18cd011, 0x0c39902, 0x1992828,
+};
+
+std::vector<uint64_t> ColumnasEquidistantes(int p)
+{
+    if (p == 25) return {std::begin(kColumnas25), std::end(kColumnas25)};
+    if (p == 13) {
+        std::vector<uint64_t> c;
+        for (int i = 0; i < 13; ++i)
+            c.push_back((uint64_t{1} << i) | (uint64_t{1} << (i + 1) % 13) | (uint64_t{1} << (i + 3) % 13) | (uint64_t{1} << (i + 9) % 13));
+        return c;
+    }
+    return {};
+}
 
 // Appends the bets of a design (positions 0..s-1) shifted to start at index `desde` (1-based).
 void AnadirDesplazadas(MatrizBytes& salida, const MatrizBytes& diseno, int desde)
@@ -146,6 +170,11 @@ std::vector<uint64_t> MatrizParidad(int p, int q, uint64_t semilla)
     // from one class size to the next, which traps the annealing).
     std::vector<int64_t> coste(static_cast<std::size_t>(p + 1));
     for (int d = 0; d <= p; ++d) coste[static_cast<std::size_t>(d)] = TernasDe(d) + TernasDe(p - d);
+    const int64_t minimo = *std::min_element(coste.begin(), coste.end());
+    if (std::vector<uint64_t> fijas = ColumnasEquidistantes(p); static_cast<int>(fijas.size()) >= q) {
+        fijas.resize(static_cast<std::size_t>(q));
+        if (coste[static_cast<std::size_t>(__builtin_popcountll(fijas[0] ^ fijas[1]))] == minimo) return fijas;
+    }
     GeneradorRapido g(semilla);
     const uint64_t mascara = p >= 64 ? ~uint64_t{0} : (uint64_t{1} << p) - 1;
     std::vector<uint64_t> columnas(static_cast<std::size_t>(q));

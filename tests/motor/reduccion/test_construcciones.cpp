@@ -130,6 +130,21 @@ TEST(Construcciones, ParidadValidaConCualquierMatriz)
         }
         EXPECT_LE(tamanos[2], tamanos[1]) << "the chosen matrix makes more bets than a random one";
     }
+    // Where a symmetric design puts every pair of columns at the cheapest
+    // distance (half of X, give or take one), the matrix is that design:
+    // 25 columns of 25 bits 12 apart, 12 columns of 13 bits 6 apart.
+    struct Equidistante {
+        int p, q, distancia;
+    };
+    for (const Equidistante e : {Equidistante{25, 25, 12}, Equidistante{25, 24, 12}, Equidistante{13, 12, 6}}) {
+        const std::vector<uint64_t> a = MatrizParidad(e.p, e.q, 1);
+        ASSERT_EQ(a.size(), static_cast<std::size_t>(e.q));
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            EXPECT_EQ(a[i] >> e.p, 0u) << "X has " << e.p << " numbers";
+            for (std::size_t j = i + 1; j < a.size(); ++j)
+                EXPECT_EQ(__builtin_popcountll(a[i] ^ a[j]), e.distancia) << "p " << e.p << ", columns " << i << " and " << j;
+        }
+    }
     // 20 numbers: the best split beats one Optimus cycle (481 bets).
     MatrizBytes mejor(5);
     const int p = MejorParidad(20, d, mejor);
