@@ -24,9 +24,9 @@ copiar destino=, repetidas_destino=, encontradas=, no_encontradas= (target
 bets that took the stars given); for filtrar apuestas=.
 
 Exit status: 0 done; 1 refused (a file that cannot be read or holds no bet,
-not exactly two stars for copiar, no value for a star of filtrar, an output
-file that cannot be written), with the program's message; 2 a bad or unknown
-argument.)AYUDA";
+not exactly two stars for copiar, no value for a star of filtrar, no source
+bet kept by filtrar, an output file that cannot be written), with the
+program's message; 2 a bad or unknown argument.)AYUDA";
 
 struct Estrellas {
     std::string origen;
@@ -97,6 +97,11 @@ int Ejecutar(const Estrellas& e, int idioma)
         for (uint8_t v : segundas) s[v] = true;
         resultado = FiltrarPorEstrellas(origen, p, s);
         std::fprintf(stderr, "apuestas=%zu\n", resultado.Filas());
+        if (resultado.Filas() == 0) {
+            // Nothing to write: refused as the window refuses it, the output left as it was.
+            Error(Mensaje(65, idioma));
+            return kRechazo;
+        }
     }
     return EscribirApuestasCli(resultado, resultado.Filas(), 7, e.salida, idioma) ? kCorrecto : kRechazo;
 }

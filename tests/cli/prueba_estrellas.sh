@@ -38,6 +38,14 @@ contiene "apuestas=7" err "every set of the pair 02 05"
 contiene "repetidas_origen=0" err "a set with other stars is not a repeat"
 [ "$(grep -c ' 02 05$' "$tmp/filtradas.txt")" -eq 7 ] && ok || mal "filtered file: $(cat "$tmp/filtradas.txt")"
 
+# No source bet with those stars: refused as the window refuses it, the output file untouched.
+printf 'antes\n' >"$tmp/previo.txt"
+run estrellas filtrar --origen "$tmp/origen.txt" --estrella1 5 --estrella2 6 --salida "$tmp/previo.txt"
+espera_rc 1 "filter keeping no bet"
+contiene "apuestas=0" err "filter keeping no bet"
+contiene "ERROR: NO SE PUEDE GUARDAR, EL SISTEMA RESULTANTE TIENE 0 APUESTAS" err "message 65"
+[ "$(cat "$tmp/previo.txt")" = "antes" ] && ok || mal "output file changed: $(cat "$tmp/previo.txt")"
+
 run estrellas copiar --origen "$tmp/origen.txt" --destino "$tmp/destino.txt" --estrellas 6
 espera_rc 1 "one default star"
 contiene "ERROR: HAY MAS DE 2 ESTRELLAS SELECCIONADAS" err "message 66"
