@@ -77,7 +77,15 @@ TEST(TablaDisenos, CadaDisenoGuardadoCubreSusSubconjuntos)
     std::istringstream texto{std::string(TextoTablaDisenos())};
     std::string linea;
     int disenos = 0;
-    bool diecisiete = false;
+    // Designs the constructions of the large covers rest on, at the best
+    // published sizes: the Steiner systems S(3,5,17), S(3,5,26) and
+    // S(4,5,23), the triple cover of 23 points that makes 40 numbers
+    // "3 (n-2)" 68 + 187 bets, S(4,5,11).
+    struct Conocido {
+        int t, v, tamano;
+        bool hallado;
+    };
+    Conocido conocidos[] = {{3, 17, 68, false}, {3, 26, 260, false}, {4, 23, 1771, false}, {3, 23, 187, false}, {4, 11, 66, false}};
     while (std::getline(texto, linea)) {
         if (linea.empty()) continue;
         int t = 0, v = 0, tamano = 0, leidos = 0;
@@ -111,11 +119,13 @@ TEST(TablaDisenos, CadaDisenoGuardadoCubreSusSubconjuntos)
         // The parts of the constructions come from the table.
         Disenos d(t, false, {});
         EXPECT_EQ(&d.Cobertura(v), guardado);
-        diecisiete = diecisiete || (t == 3 && v == 17 && tamano == 68);
+        for (auto& [tc, vc, tamanoConocido, hallado] : conocidos)
+            hallado = hallado || (t == tc && v == vc && tamano <= tamanoConocido);
         ++disenos;
     }
     EXPECT_GE(disenos, 40);
-    EXPECT_TRUE(diecisiete) << "the Steiner system S(3, 5, 17) is missing";
+    for (const auto& [t, v, tamano, hallado] : conocidos)
+        EXPECT_TRUE(hallado) << "t " << t << ", v " << v << ": no stored design of " << tamano << " blocks or fewer";
     EXPECT_EQ(DisenoGuardado(3, 51), nullptr);
 }
 
@@ -224,9 +234,9 @@ TEST(TablaDisenos, PrimeraCoberturaDeLosSistemasGrandes)
         int32_t maximo;
     };
     const Caso casos[] = {
-        {20, 2, 32}, {30, 2, 102}, {40, 2, 275}, {50, 2, 524},
+        {20, 2, 32}, {30, 2, 102}, {40, 2, 255}, {50, 2, 498},
         {20, 3, 4}, {30, 3, 14}, {50, 3, 37},
-        {25, 1, 1137}, {50, 1, 21419},
+        {25, 1, 1137}, {50, 1, 20612},
     };
     for (const Caso& c : casos) {
         const Primera p = PrimeraCobertura(c.n, c.tipo);
