@@ -9,17 +9,28 @@
 //       the quality table of the large systems: for each row one Optimus
 //       cycle and one deep run of the row's time, each cover over time, the
 //       goal and whether it was met (rows numbered from 1; all by default).
+//   medir_reduccion disenos [PUBLICADOS.csv]
+//       the covering designs built into the engine, the parts of those
+//       covers: for each number of points and t = 2, 3, 4 the stored size,
+//       the best published size when a file of them is given (lines
+//       "v,k,t,size,..." as the public tables write them) and the Schönheim
+//       bound, as the README shows them.
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "motor/calculo.h"
 #include "motor/combinatoria.h"
+#include "motor/reduccion/disenos.h"
 #include "motor/reduccion/reduccion.h"
+#include "motor/reduccion/tablaDisenos.h"
 
 namespace {
 
@@ -137,6 +148,68 @@ int Tabla(const std::vector<int>& filas)
     return Escribir("\nSize of the deep method's cover at so many seconds:\n" + curvas);
 }
 
+// Best published sizes by (t, v) for 5-sets, from "v,k,t,size,..." lines;
+// false when the file cannot be read or a line is not understood.
+bool LeerPublicados(const char* ruta, std::map<std::pair<int, int>, int64_t>& publicados)
+{
+    std::ifstream f(ruta);
+    if (!f) return false;
+    std::string linea;
+    for (int n = 0; std::getline(f, linea); ++n) {
+        if (n > 100000 || linea.size() > 200) return false;
+        int v = 0, k = 0, t = 0;
+        long long tamano = 0;
+        if (std::sscanf(linea.c_str(), "%d,%d,%d,%lld", &v, &k, &t, &tamano) != 4) {
+            if (n == 0) continue;   // the header
+            return false;
+        }
+        if (k == 5 && v >= 5 && v <= 50 && t >= 2 && t <= 4 && tamano > 0) publicados[{t, v}] = tamano;
+    }
+    return true;
+}
+
+int TablaDeDisenos(const char* ruta)
+{
+    std::map<std::pair<int, int>, int64_t> publicados;
+    if (ruta != nullptr && !LeerPublicados(ruta, publicados)) {
+        std::fprintf(stderr, "medir_reduccion: cannot read the published sizes in %s\n", ruta);
+        return 1;
+    }
+    std::string s = ruta != nullptr ? "Stored size / best published (Schönheim bound); * marks a stored size above the published one.\n\n"
+                                    : "Stored size (Schönheim bound).\n\n";
+    s += "| points | pairs (t = 2) | triples (t = 3) | 4-sets (t = 4) |\n|---|---|---|---|\n";
+    int encima = 0, iguales = 0;
+    for (int v = 6; v <= 50; ++v) {
+        std::string fila = "| " + std::to_string(v) + " |";
+        bool alguno = false;
+        for (int t = 2; t <= 4; ++t) {
+            const MatrizBytes* d = DisenoGuardado(t, v);
+            if (d == nullptr) {
+                fila += " - |";
+                continue;
+            }
+            alguno = true;
+            const auto tamano = static_cast<int64_t>(d->Filas());
+            fila += " " + std::to_string(tamano);
+            const auto p = publicados.find({t, v});
+            if (p != publicados.end()) {
+                fila += " / " + std::to_string(p->second);
+                if (tamano > p->second) {
+                    fila += "*";
+                    ++encima;
+                } else {
+                    ++iguales;
+                }
+            }
+            fila += " (" + std::to_string(CotaSchonheim(v, 5, t)) + ") |";
+        }
+        if (alguno) s += fila + "\n";
+    }
+    if (ruta != nullptr)
+        s += "\n" + std::to_string(iguales) + " stored designs at or below the published size, " + std::to_string(encima) + " above it.\n";
+    return Escribir(s);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -156,8 +229,9 @@ int main(int argc, char** argv)
             for (int k = 0; k < kFilas; ++k) filas.push_back(k);
         return Tabla(filas);
     }
+    if (argc >= 2 && argc <= 3 && std::strcmp(argv[1], "disenos") == 0) return TablaDeDisenos(argc == 3 ? argv[2] : nullptr);
     if (argc != 5) {
-        std::fprintf(stderr, "usage: medir_reduccion N TIPO METODO SEGUNDOS | medir_reduccion tabla [FILA...]\n");
+        std::fprintf(stderr, "usage: medir_reduccion N TIPO METODO SEGUNDOS | medir_reduccion tabla [FILA...] | medir_reduccion disenos [PUBLICADOS.csv]\n");
         return 2;
     }
     const int n = std::atoi(argv[1]);
