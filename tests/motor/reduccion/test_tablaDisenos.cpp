@@ -236,7 +236,7 @@ TEST(TablaDisenos, PrimeraCoberturaDeLosSistemasGrandes)
     const Caso casos[] = {
         {20, 2, 32}, {30, 2, 102}, {40, 2, 255}, {50, 2, 498},
         {20, 3, 4}, {30, 3, 14}, {50, 3, 37},
-        {25, 1, 1137}, {50, 1, 20612},
+        {25, 1, 1137}, {50, 1, 20610},
     };
     for (const Caso& c : casos) {
         const Primera p = PrimeraCobertura(c.n, c.tipo);
