@@ -16,11 +16,18 @@ namespace {
 
 constexpr std::size_t kTamanoRangos = static_cast<std::size_t>(kTotalCombinaciones) + 1;
 constexpr int64_t kInfinito = std::numeric_limits<int64_t>::max();
-// Parity splits built at most (in order of their lower bounds).
+// Parity splits with a part to search built at most (in order of their lower bounds).
 constexpr int kDivisionesParidad = 3;
-// The annealing of the parity columns: steps per bit of the matrix, its
-// starting temperature (in triples), how often it cools, the largest rise
-// it may take.
+// Parts of fewer numbers are searched in a moment when not stored.
+constexpr int kPartePronta = 10;
+// The parity columns of X from kRecocidoDesde numbers on are annealed:
+// steps per bit of the matrix, the starting temperature (in triples), how
+// often it cools, the largest rise it may take. Smaller X climb (steps per
+// bit), counting the triples searched for classes this close to half of X:
+// the deep search goes further from the covers they make.
+constexpr int kRecocidoDesde = 20;
+constexpr int64_t kPasosSubida = 200;
+constexpr int kCercaDeLaMitad = 6;
 constexpr int64_t kPasosParidad = 2000;
 constexpr double kTemperaturaParidad = 1.0;
 constexpr int64_t kEscalonesParidad = 1000;
@@ -29,10 +36,12 @@ constexpr int kMaximoCambioParidad = 24;
 constexpr std::size_t kCandidatasReparacion = 48;
 
 // Columns at one distance from each other, near half of X: the rows of a
-// symmetric design (v, k, l) are 2 (k - l) apart. (13, 4, 1) is the
-// projective plane of order 3, the translates of {0, 1, 3, 9} mod 13, 6
-// apart; the (25, 9, 3) design below was found by a search of ours, 12
-// apart. Where no pair of columns can do better, they beat any annealing.
+// symmetric design (v, k, l) are 2 (k - l) apart; those of the (25, 9, 3)
+// design below (found by a search of ours) 12 apart, where no pair of
+// columns of 25 bits can do better: 136 bets fewer than the annealing at
+// 50 numbers. (The projective plane of order 3 would do the same for 13
+// bits, but the deep search goes less far from the covers it makes than
+// from the climb's, same size: 20 numbers end 5 s at 422 instead of 414.)
 constexpr uint64_t kColumnas25[] = {
     0x1a04526, 0x0053721, 0x0d44348, 0x106098d, 0x0ee2480, 0x112a550, 0x081869c, 0x160a20b, 0x01e8226,
     0x14500f2, 0x0790115, 0x09030c7, 0x050cca1, 0x0086b92, 0x02891e8, 0x0a20a71, 0x042703c, 0x0341c1a,
@@ -42,12 +51,6 @@ constexpr uint64_t kColumnas25[] = {
 std::vector<uint64_t> ColumnasEquidistantes(int p)
 {
     if (p == 25) return {std::begin(kColumnas25), std::end(kColumnas25)};
-    if (p == 13) {
-        std::vector<uint64_t> c;
-        for (int i = 0; i < 13; ++i)
-            c.push_back((uint64_t{1} << i) | (uint64_t{1} << (i + 1) % 13) | (uint64_t{1} << (i + 3) % 13) | (uint64_t{1} << (i + 9) % 13));
-        return c;
-    }
     return {};
 }
 
@@ -72,12 +75,12 @@ void OrdenarSinRepetir(MatrizBytes& m)
     for (const auto& f : filas) m.AnadirFila(f.data());
 }
 
-// Triples needed for the pairs of v points, at least.
-int64_t TernasDe(int v)
+// Triples needed for the pairs of v points: searched, or at least (the bound).
+int64_t TernasDe(int v, bool buscar)
 {
     if (v < 2) return 0;
     if (v == 2) return 1;   // the pair and any third number of X
-    return CotaSchonheim(v, 3, 2);
+    return buscar ? static_cast<int64_t>(TernasParaPares(v).size()) : CotaSchonheim(v, 3, 2);
 }
 
 }  // namespace
@@ -165,11 +168,16 @@ std::vector<int> MejoresPartes(int n, int t, Disenos& disenos, const AvisoCobert
 
 std::vector<uint64_t> MatrizParidad(int p, int q, uint64_t semilla)
 {
-    // Triples for a column pair at distance d: classes of d and p - d numbers,
-    // counted by their bounds (the sizes the triple search finds are uneven
-    // from one class size to the next, which traps the annealing).
+    // Triples for a column pair at distance d: classes of d and p - d numbers.
+    // The annealing counts them by their bounds (the sizes the triple search
+    // finds are uneven from one class size to the next, which traps it); the
+    // climb of small X by the triples it will use near half of X.
+    const bool recocido = p >= kRecocidoDesde;
     std::vector<int64_t> coste(static_cast<std::size_t>(p + 1));
-    for (int d = 0; d <= p; ++d) coste[static_cast<std::size_t>(d)] = TernasDe(d) + TernasDe(p - d);
+    for (int d = 0; d <= p; ++d) {
+        const bool cerca = !recocido && std::abs(2 * d - p) <= 2 * kCercaDeLaMitad;
+        coste[static_cast<std::size_t>(d)] = TernasDe(d, cerca) + TernasDe(p - d, cerca);
+    }
     const int64_t minimo = *std::min_element(coste.begin(), coste.end());
     if (std::vector<uint64_t> fijas = ColumnasEquidistantes(p); static_cast<int>(fijas.size()) >= q) {
         fijas.resize(static_cast<std::size_t>(q));
@@ -192,11 +200,11 @@ std::vector<uint64_t> MatrizParidad(int p, int q, uint64_t semilla)
     int64_t mejorTotal = total;
     // Annealing: an uphill move of c triples is taken with probability
     // exp(-c / T), T falling from kTemperaturaParidad to 0 in steps.
-    const int64_t pasos = kPasosParidad * static_cast<int64_t>(p) * q;
+    const int64_t pasos = (recocido ? kPasosParidad : kPasosSubida) * static_cast<int64_t>(p) * q;
     const int64_t porEscalon = std::max<int64_t>(1, pasos / kEscalonesParidad);
     std::array<uint32_t, kMaximoCambioParidad + 1> umbral{};   // out of 2^32 for a rise of c
     for (int64_t paso = 0; paso < pasos; ++paso) {
-        if (paso % porEscalon == 0) {
+        if (recocido && paso % porEscalon == 0) {
             const double temperatura = kTemperaturaParidad * (1.0 - static_cast<double>(paso) / static_cast<double>(pasos));
             for (int c = 1; c <= kMaximoCambioParidad; ++c)
                 umbral[static_cast<std::size_t>(c)] = static_cast<uint32_t>(std::exp(-c / temperatura) * 4294967295.0);
@@ -211,8 +219,12 @@ std::vector<uint64_t> MatrizParidad(int p, int q, uint64_t semilla)
             const int nueva = ((columnas[o] >> x) & 1u) == bit ? d + 1 : d - 1;
             cambio += coste[static_cast<std::size_t>(nueva)] - coste[static_cast<std::size_t>(d)];
         }
-        if (cambio > 0 && (cambio > kMaximoCambioParidad || static_cast<uint32_t>(g.Siguiente()) >= umbral[static_cast<std::size_t>(cambio)]))
-            continue;
+        if (recocido) {
+            if (cambio > 0 && (cambio > kMaximoCambioParidad || static_cast<uint32_t>(g.Siguiente()) >= umbral[static_cast<std::size_t>(cambio)]))
+                continue;
+        } else if (cambio > 0 && g.Menor(1000) != 0) {
+            continue;   // downhill and level moves; now and then an uphill one to leave a plateau
+        }
         columnas[y] ^= uint64_t{1} << x;
         for (std::size_t o = 0; o < Q; ++o) {
             if (o == y) continue;
@@ -276,16 +288,18 @@ int MejorParidad(int n, Disenos& disenos, MatrizBytes& mejor, const AvisoCobertu
     // the best classes for every pair of Y. The classes can only be near even
     // for all pairs when Y has few columns for the bits of X (q columns of p
     // bits at distances near p / 2 need q <= p + 1 or so): Y is the smaller side.
-    // Splits whose parts are both at hand come first: the sizes of parts
-    // still to be searched are only bounds, far below what a search finds.
-    bool hayALaMano = false;
-    for (int p = (n + 1) / 2; p <= n - 5; ++p) hayALaMano = hayALaMano || (disenos.ALaMano(p) && disenos.ALaMano(n - p));
+    // Splits whose parts are at hand (or small, searched in a moment) come
+    // first: the sizes of large parts still to be searched are only bounds,
+    // far below what a search finds.
+    auto pronto = [&](int s) { return disenos.ALaMano(s) || s < kPartePronta; };
+    bool hayPronta = false;
+    for (int p = (n + 1) / 2; p <= n - 5; ++p) hayPronta = hayPronta || (pronto(p) && pronto(n - p));
     std::vector<std::pair<int64_t, int>> cotas;
     for (int p = (n + 1) / 2; p <= n - 5; ++p) {
         const int q = n - p;
-        if (hayALaMano && !(disenos.ALaMano(p) && disenos.ALaMano(q))) continue;
+        if (hayPronta && !(pronto(p) && pronto(q))) continue;
         int64_t minimo = kInfinito;
-        for (int d = 0; d <= p; ++d) minimo = std::min(minimo, TernasDe(d) + TernasDe(p - d));
+        for (int d = 0; d <= p; ++d) minimo = std::min(minimo, TernasDe(d, false) + TernasDe(p - d, false));
         // A part at hand counts with its size, one still to be searched with its bound.
         auto parte = [&](int s) { return disenos.ALaMano(s) ? disenos.Tamano(s) : CotaSchonheim(s, 5, 4); };
         cotas.emplace_back(parte(p) + parte(q) + static_cast<int64_t>(q) * (q - 1) / 2 * minimo, p);
@@ -299,13 +313,17 @@ int MejorParidad(int n, Disenos& disenos, MatrizBytes& mejor, const AvisoCobertu
         pendiente = false;
     };
     for (const auto& [cota, p] : cotas) {
-        if (hechas >= kDivisionesParidad || (mejorP != 0 && cota >= static_cast<int64_t>(mejor.Filas()))) break;
+        if (mejorP != 0 && cota >= static_cast<int64_t>(mejor.Filas())) break;
+        // Every split of parts at hand is built (each in a moment); of the
+        // others only the first few.
+        const bool aMano = pronto(p) && pronto(n - p);
+        if (!aMano && hechas >= kDivisionesParidad) continue;
         // A smaller cover is handed over before a part must be searched.
         if (!disenos.ALaMano(p) || !disenos.ALaMano(n - p)) avisar();
         const std::vector<uint64_t> a = MatrizParidad(p, n - p, 0x5eed0000u + static_cast<uint64_t>(p * 64 + n));
         MatrizBytes cobertura = CoberturaPorParidad(n, p, a, disenos);
         if (disenos.Detenido()) return 0;
-        ++hechas;
+        if (!aMano) ++hechas;
         if (!cobertura.Vacia() && (mejorP == 0 || cobertura.Filas() < mejor.Filas())) {
             mejor = std::move(cobertura);
             mejorP = p;

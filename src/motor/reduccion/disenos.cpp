@@ -192,7 +192,7 @@ std::vector<Terna> TernasSinCache(int v)
 {
     if (v == 3) return {Terna{0, 1, 2}};
     if (v % 6 == 1 || v % 6 == 3) return SistemaSteiner(v);
-    if (v % 6 == 5) return SistemaSteiner(v, 5);
+    if (v % 6 == 5 && v > 5) return SistemaSteiner(v, 5);
     // The pairs of v - 1 points, and the last point's pairs two by two, or
     // what the search finds when smaller.
     std::vector<Terna> t = TernasSinCache(v - 1);

@@ -132,11 +132,11 @@ TEST(Construcciones, ParidadValidaConCualquierMatriz)
     }
     // Where a symmetric design puts every pair of columns at the cheapest
     // distance (half of X, give or take one), the matrix is that design:
-    // 25 columns of 25 bits 12 apart, 12 columns of 13 bits 6 apart.
+    // 25 columns of 25 bits 12 apart, and any 24 of them.
     struct Equidistante {
         int p, q, distancia;
     };
-    for (const Equidistante e : {Equidistante{25, 25, 12}, Equidistante{25, 24, 12}, Equidistante{13, 12, 6}}) {
+    for (const Equidistante e : {Equidistante{25, 25, 12}, Equidistante{25, 24, 12}}) {
         const std::vector<uint64_t> a = MatrizParidad(e.p, e.q, 1);
         ASSERT_EQ(a.size(), static_cast<std::size_t>(e.q));
         for (std::size_t i = 0; i < a.size(); ++i) {
