@@ -234,7 +234,7 @@ TEST(TablaDisenos, PrimeraCoberturaDeLosSistemasGrandes)
         int32_t maximo;
     };
     const Caso casos[] = {
-        {20, 2, 32}, {30, 2, 102}, {40, 2, 255}, {50, 2, 498},
+        {20, 2, 32}, {30, 2, 102}, {40, 2, 255}, {50, 2, 497},
         {20, 3, 4}, {30, 3, 14}, {50, 3, 37},
         {25, 1, 1137}, {50, 1, 20610},
     };
