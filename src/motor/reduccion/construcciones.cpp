@@ -292,6 +292,8 @@ int MejorParidad(int n, Disenos& disenos, MatrizBytes& mejor, const AvisoCobertu
     // first: the sizes of large parts still to be searched are only bounds,
     // far below what a search finds.
     auto pronto = [&](int s) { return disenos.ALaMano(s) || s < kPartePronta; };
+    // A part at hand counts with its size, one still to be searched with its bound.
+    auto parte = [&](int s) { return disenos.ALaMano(s) ? disenos.Tamano(s) : CotaSchonheim(s, 5, 4); };
     bool hayPronta = false;
     for (int p = (n + 1) / 2; p <= n - 5; ++p) hayPronta = hayPronta || (pronto(p) && pronto(n - p));
     std::vector<std::pair<int64_t, int>> cotas;
@@ -300,8 +302,6 @@ int MejorParidad(int n, Disenos& disenos, MatrizBytes& mejor, const AvisoCobertu
         if (hayPronta && !(pronto(p) && pronto(q))) continue;
         int64_t minimo = kInfinito;
         for (int d = 0; d <= p; ++d) minimo = std::min(minimo, TernasDe(d, false) + TernasDe(p - d, false));
-        // A part at hand counts with its size, one still to be searched with its bound.
-        auto parte = [&](int s) { return disenos.ALaMano(s) ? disenos.Tamano(s) : CotaSchonheim(s, 5, 4); };
         cotas.emplace_back(parte(p) + parte(q) + static_cast<int64_t>(q) * (q - 1) / 2 * minimo, p);
     }
     std::sort(cotas.begin(), cotas.end());
@@ -313,17 +313,15 @@ int MejorParidad(int n, Disenos& disenos, MatrizBytes& mejor, const AvisoCobertu
         pendiente = false;
     };
     for (const auto& [cota, p] : cotas) {
-        if (mejorP != 0 && cota >= static_cast<int64_t>(mejor.Filas())) break;
         // Every split of parts at hand is built (each in a moment); of the
         // others only the first few.
-        const bool aMano = pronto(p) && pronto(n - p);
-        if (!aMano && hechas >= kDivisionesParidad) continue;
+        if ((!hayPronta && hechas >= kDivisionesParidad) || (mejorP != 0 && cota >= static_cast<int64_t>(mejor.Filas()))) break;
         // A smaller cover is handed over before a part must be searched.
         if (!disenos.ALaMano(p) || !disenos.ALaMano(n - p)) avisar();
         const std::vector<uint64_t> a = MatrizParidad(p, n - p, 0x5eed0000u + static_cast<uint64_t>(p * 64 + n));
         MatrizBytes cobertura = CoberturaPorParidad(n, p, a, disenos);
         if (disenos.Detenido()) return 0;
-        if (!aMano) ++hechas;
+        ++hechas;
         if (!cobertura.Vacia() && (mejorP == 0 || cobertura.Filas() < mejor.Filas())) {
             mejor = std::move(cobertura);
             mejorP = p;

@@ -18,6 +18,7 @@
 #include <QTest>
 
 #include <cstdio>
+#include <functional>
 
 #include "nucleo/Programa.h"
 #include "ventanas/acerca/frmAcercaDe.h"
@@ -82,48 +83,41 @@ int main(int argc, char* argv[])
         QDir().mkpath(QFileInfo(manual).path());
         QFile::remove(manual);
         todo &= QFile::copy(QStringLiteral(TORVESA_MANUAL_PRUEBA), manual);
-        if (frmManual* visor = MostrarManual(nullptr, idioma)) {
+        // The viewer opened at a section (none: the part of its language), made ready, pictured, closed.
+        auto fotoVisor = [&](const QString& nombre, const QString& seccion, const std::function<void(frmManual&)>& preparar) {
+            frmManual* visor = MostrarManual(nullptr, idioma, seccion);
+            if (visor == nullptr) {
+                todo = false;
+                return;
+            }
             visor->resize(1100, 780);
-            auto* lista = visor->findChild<QTreeWidget*>(QStringLiteral("lstCapitulos"));
+            preparar(*visor);
+            QTest::qWait(300);
+            todo &= Guardar(visor, carpeta.filePath(QStringLiteral("%1-%2.png").arg(nombre, sufijo)));
+            visor->close();
+            QTest::qWait(50);
+        };
+        fotoVisor(QStringLiteral("manual-visor"), {}, [&](frmManual& visor) {
+            auto* lista = visor.findChild<QTreeWidget*>(QStringLiteral("lstCapitulos"));
             const QString titulo = idioma == 1 ? QStringLiteral("Impresión") : QStringLiteral("Printing");
             for (QTreeWidgetItemIterator it(lista); *it; ++it)
                 if ((*it)->text(0).contains(titulo)) {
                     lista->setCurrentItem(*it);
-                    const CapituloManual& c = visor->Capitulos().at((*it)->data(0, Qt::UserRole).toInt());
-                    visor->IrAPagina(c.pagina, c.lugar);
+                    const CapituloManual& c = visor.Capitulos().at((*it)->data(0, Qt::UserRole).toInt());
+                    visor.IrAPagina(c.pagina, c.lugar);
                     break;
                 }
-            QTest::qWait(300);
-            todo &= Guardar(visor, carpeta.filePath(QStringLiteral("manual-visor-%1.png").arg(sufijo)));
-            visor->close();
-            QTest::qWait(50);
-        } else {
-            todo = false;
-        }
+        });
         // As Help -> Manual opens it (the part of its language), and as F1 in the ticket window
         // opens it (that window's section), with a search's mark.
-        if (frmManual* visor = MostrarManual(nullptr, idioma)) {
-            visor->resize(1100, 780);
-            QTest::qWait(300);
-            todo &= Guardar(visor, carpeta.filePath(QStringLiteral("manual-visor-inicio-%1.png").arg(sufijo)));
-            visor->close();
-            QTest::qWait(50);
-        } else {
-            todo = false;
-        }
-        if (frmManual* visor = MostrarManual(nullptr, idioma, SeccionDeVentana(QStringLiteral("frmImprimir")))) {
-            visor->resize(1100, 780);
-            visor->IrASeccion(SeccionDeVentana(QStringLiteral("frmImprimir")));
-            auto* buscar = visor->findChild<QLineEdit*>(QStringLiteral("txtBuscar"));
+        fotoVisor(QStringLiteral("manual-visor-inicio"), {}, [](frmManual&) {});
+        const QString imprimir = SeccionDeVentana(QStringLiteral("frmImprimir"));
+        fotoVisor(QStringLiteral("manual-visor-f1-imprimir"), imprimir, [&](frmManual& visor) {
+            visor.IrASeccion(imprimir);
+            auto* buscar = visor.findChild<QLineEdit*>(QStringLiteral("txtBuscar"));
             buscar->setText(idioma == 1 ? QStringLiteral("Imp. Sigu.") : QStringLiteral("Print Next"));
             QTest::keyClick(buscar, Qt::Key_Return);
-            QTest::qWait(300);
-            todo &= Guardar(visor, carpeta.filePath(QStringLiteral("manual-visor-f1-imprimir-%1.png").arg(sufijo)));
-            visor->close();
-            QTest::qWait(50);
-        } else {
-            todo = false;
-        }
+        });
     }
     return todo ? 0 : 1;
 }
