@@ -10,7 +10,6 @@
 #include "motor/combinatoria.h"
 #include "motor/reduccion/busquedaBase.h"
 #include "motor/reduccion/construcciones.h"
-#include "motor/reduccion/ponderada.h"
 #include "motor/reduccion/vecindario.h"
 
 namespace busqueda {
@@ -88,9 +87,14 @@ constexpr double kSalidaCercana = 0.5;
 constexpr int kSorteoSalida = 8;
 // Tries to draw a conditioned bet within reach before walking the neighbourhood.
 constexpr int kIntentosSorteo = 8;
-// The weighted search: for starting covers of so many bets or more (and
-// neighbourhoods up to kVecindarioGrande).
-constexpr int32_t kApuestasPonderada = 600;
+// Large covers of every bet with nothing filtered: from so many bets in the
+// starting cover (and neighbourhoods up to kVecindarioGrande) the search
+// moves bets one step at a fixed temperature, kTemperaturaPaso /
+// sqrt(neighbourhood): 0.60 for 25 numbers "4 (n-1)", 0.40 for 50 (measured
+// best there: a hotter search never gets back to a whole cover, a colder one
+// stays in one valley).
+constexpr int32_t kApuestasPaso = 600;
+constexpr double kTemperaturaPaso = 6.0;
 // From so many marked numbers the search starts from a construction.
 constexpr int kNumerosConstruccion = 20;
 
@@ -116,7 +120,9 @@ int Comunes(const uint8_t* a, const uint8_t* b)
 
 class Busqueda : public Base {
 public:
-    Busqueda(Proceso& proceso, const std::vector<int32_t>& inicial);
+    // `temperaturaFija` > 0: the search by steps at that temperature; else
+    // the schedule above with the drop among a few drawn.
+    Busqueda(Proceso& proceso, const std::vector<int32_t>& inicial, double temperaturaFija);
     // Runs until the search must end (false) or another thread is ahead (true).
     bool Buscar();
 
@@ -130,6 +136,7 @@ private:
 
     std::vector<int32_t> perdida_;          // per chosen column: conditioned bets only it covers
     std::vector<int32_t> cercanas_;         // chosen columns within reach of the last one brought in
+    const double temperaturaFija_;
 
     // The neighbourhood by number of exchanged members, for drawing a neighbour.
     int64_t tamanoPorCambios_[4] = {1, 0, 0, 0};
@@ -137,7 +144,8 @@ private:
     int numMascaras_[4] = {};
 };
 
-Busqueda::Busqueda(Proceso& proceso, const std::vector<int32_t>& inicial) : Base(proceso)
+Busqueda::Busqueda(Proceso& proceso, const std::vector<int32_t>& inicial, double temperaturaFija)
+    : Base(proceso), temperaturaFija_(temperaturaFija)
 {
     for (int k = 1; k <= cambios_; ++k)
         tamanoPorCambios_[k] =
@@ -241,9 +249,16 @@ int32_t Busqueda::CandidataPara(int32_t u)
 }
 
 // Among a few chosen bets drawn at random (never the last one, just brought
-// in), the one with the smallest loss.
+// in), the one with the smallest loss. By steps: one chosen bet within reach
+// of the last one at random (the move takes it one step, onto the new bet),
+// any other chosen bet when none is.
 int32_t Busqueda::SalidaSorteada()
 {
+    const auto candidatas = static_cast<uint64_t>(solucion_.size() - 1);
+    if (temperaturaFija_ > 0) {
+        if (!cercanas_.empty()) return cercanas_[static_cast<std::size_t>(generador_.Menor(cercanas_.size()))];
+        return solucion_[static_cast<std::size_t>(generador_.Menor(candidatas))];
+    }
     if (!cercanas_.empty() && generador_.Uniforme() < kSalidaCercana) {
         int32_t mejor = cercanas_[static_cast<std::size_t>(generador_.Menor(cercanas_.size()))];
         for (int i = 1; i < kSorteoSalida; ++i) {
@@ -252,7 +267,6 @@ int32_t Busqueda::SalidaSorteada()
         }
         return mejor;
     }
-    const auto candidatas = static_cast<uint64_t>(solucion_.size() - 1);
     int32_t mejor = solucion_[static_cast<std::size_t>(generador_.Menor(candidatas))];
     for (int i = 1; i < kSorteoSalida; ++i) {
         const int32_t o = solucion_[static_cast<std::size_t>(generador_.Menor(candidatas))];
@@ -285,7 +299,8 @@ void Busqueda::Mover(double temperatura)
 bool Busqueda::Buscar()
 {
     double inicial = tamanoVecindario_ > kVecindarioGrande ? kTemperaturaInicialGrande : kTemperaturaInicial;
-    double temperatura = kTemperaturaMinima;   // the first pass is a cold descent
+    // The first pass is a cold descent (by steps: the one temperature).
+    double temperatura = temperaturaFija_ > 0 ? temperaturaFija_ : kTemperaturaMinima;
     int64_t costeNivel = 0;   // uncovered bets beyond the target when the level began
     siguienteCesion_ = visitas_ + kCederCadaVisitas;
     while (true) {
@@ -305,6 +320,7 @@ bool Busqueda::Buscar()
         if (!ContarMovimiento(finDeCiclo)) return false;
         if (finDeCiclo) {
             if (Atrasada()) return true;
+            if (temperaturaFija_ > 0) continue;
             temperatura *= kEnfriamiento;
             if (descubiertas_.size() > 20 + 2 * static_cast<std::size_t>(costeNivel)) {
                 temperatura *= 0.5;
@@ -317,9 +333,9 @@ bool Busqueda::Buscar()
 
 // The annealing search from `inicio`, started again from the common best
 // cover whenever another thread is ahead.
-void BuscarRecocido(Proceso& proceso, std::vector<int32_t> inicio)
+void BuscarRecocido(Proceso& proceso, std::vector<int32_t> inicio, double temperaturaFija)
 {
-    while (Busqueda(proceso, inicio).Buscar())
+    while (Busqueda(proceso, inicio, temperaturaFija).Buscar())
         if (!busqueda::TomarComun(proceso, inicio)) return;
 }
 
@@ -453,21 +469,19 @@ void ReducirProfundo(Proceso& proceso)
     else
         proceso.aleatorio.Sembrar(4321);
 
-    // Large covers of everything with small neighbourhoods: the weighted
-    // search, started afresh (weights back to 1) from the best cover found
-    // whenever it stalls.
-    const int cambios = CambiosDelTipo(opciones.tipo);
-    const bool ponderada = NecesariasPara(proceso) == proceso.estado.NumApuestasMatriz && cuenta >= kApuestasPonderada &&
-                           vecindario::TamanoVecindario(proceso.estado.NumNumerosMarcados, cambios) <= kVecindarioGrande;
-    auto buscar = [ponderada](Proceso& p, std::vector<int32_t> desde) {
-        if (ponderada)
-            BuscarPonderada(p, std::move(desde));
-        else
-            BuscarRecocido(p, std::move(desde));
+    // Large covers of every bet, nothing filtered, with small neighbourhoods:
+    // the search by steps at its fixed temperature (with filters the
+    // neighbourhoods thin out unevenly and no one temperature suits them).
+    const int64_t vecindad = vecindario::TamanoVecindario(proceso.estado.NumNumerosMarcados, CambiosDelTipo(opciones.tipo));
+    const bool porPasos = proceso.estado.SinEliminadas && NecesariasPara(proceso) == proceso.estado.NumApuestasMatriz &&
+                          cuenta >= kApuestasPaso && vecindad <= kVecindarioGrande;
+    const double temperaturaFija = porPasos ? kTemperaturaPaso / std::sqrt(static_cast<double>(vecindad)) : 0.0;
+    auto buscar = [temperaturaFija](Proceso& p, std::vector<int32_t> desde, double factor) {
+        BuscarRecocido(p, std::move(desde), temperaturaFija * factor);
     };
     const int hilos = HilosDeBusqueda(opciones);
     if (hilos <= 1) {
-        buscar(proceso, std::move(inicio));
+        buscar(proceso, std::move(inicio), 1.0);
         return;
     }
     // One independent search per thread, each with its own seed, all from the
@@ -506,18 +520,22 @@ void ReducirProfundo(Proceso& proceso)
             for (std::thread& t : trabajos) t.join();
         }
     } espera{comun, trabajos};
-    for (auto& a : auxiliares) {
-        Proceso* p = a->proceso.get();
-        trabajos.emplace_back([p, inicio, &buscar] {
+    // The best temperature of the search by steps varies from system to
+    // system (22 numbers "4 (n-1)" does better cooler): the
+    // helpers search cooler and hotter in turn, 0.85, 1.2, 0.85^2, 1.2^2...
+    for (std::size_t i = 0; i < auxiliares.size(); ++i) {
+        Proceso* p = auxiliares[i]->proceso.get();
+        const double factor = i % 2 == 0 ? std::pow(0.85, static_cast<double>(i / 2 + 1)) : std::pow(1.2, static_cast<double>(i / 2 + 1));
+        trabajos.emplace_back([p, inicio, factor, &buscar] {
             try {
-                buscar(*p, inicio);
+                buscar(*p, inicio, factor);
             } catch (...) {
                 // A helper that cannot go on (out of memory) leaves the others to it.
             }
         });
     }
     proceso.compartido = &comun;
-    buscar(proceso, std::move(inicio));
+    buscar(proceso, std::move(inicio), 1.0);
     proceso.compartido = nullptr;
 }
 

@@ -21,24 +21,18 @@
 // When the cost reaches 0 the b bets are published as a new cover, the bet
 // with the smallest loss is dropped and the search goes on with b - 1.
 //
-// Large covers that must reach every conditioned bet (600 bets or more to
-// start with, neighbourhoods of at most 300 sets: "4 (n-1)" from about 22
-// numbers) use a weighted local search instead, over the same levels b: every
-// conditioned bet has a weight; a chosen bet's loss and any other bet's gain
-// are sums of weights, kept for every conditioned bet. A move brings in, for a
-// random uncovered conditioned bet, the bet within its reach of largest gain
-// (one whose surroundings changed since it was last dropped, if any) and drops
-// the chosen bet of smallest loss (a heap keeps them in order); the move is
-// undone when the loss exceeds the gain, and then every uncovered conditioned
-// bet weighs one more. When it stops finding smaller covers it starts afresh
-// from the best one, with all weights back to 1.
+// Large covers that must reach every bet, nothing filtered (600 bets or more
+// to start with, neighbourhoods of at most 300 sets: "4 (n-1)" from about 22
+// numbers) are searched by steps instead, over the same levels b: the bet
+// dropped is one of the chosen bets within reach of the one brought in, at
+// random (the move takes that bet one step), any chosen bet when none is, and
+// the temperature stays fixed, lower on larger neighbourhoods; with several
+// threads the helpers search a little cooler or hotter than the caller.
 //
 // Bookkeeping is incremental: per conditioned bet the number of chosen bets
 // within reach and the exclusive-or of their columns (which names the only one
 // when the number is 1), per chosen bet its loss, and the list of uncovered
-// conditioned bets. Bringing a bet in or out walks its neighbourhood once
-// (the weighted search also walks the neighbourhood of every conditioned bet
-// that becomes covered or uncovered, to update the gains around it).
+// conditioned bets. Bringing a bet in or out walks its neighbourhood once.
 //
 // The search runs on every core (OpcionesReduccion::hilos): one independent
 // search per thread from the same first cover, each with its own seed; each

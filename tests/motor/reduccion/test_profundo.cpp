@@ -329,7 +329,7 @@ TEST(Profundo, RecuentoIndependienteEnSusDosFormas)
     }
 }
 
-// --- Large covers: the weighted search --------------------------------------
+// --- Large covers -------------------------------------------------------------
 
 // Conditioned bets within reach ("4 (n-1)": sharing four numbers) of no bet of
 // `apuestas`, each looked up with its own exchanges of one number for another
@@ -363,39 +363,47 @@ int64_t FueraDeAlcanceCuatro(const EstadoTrabajo& e, const std::vector<Apuesta>&
     return fuera;
 }
 
-TEST(Profundo, CoberturasGrandesConBusquedaPonderada)
+TEST(Profundo, CoberturasGrandes)
 {
-    // 23 numbers with a filter, "4 (n-1)": the starting cover is large enough
-    // for the weighted search; it must find smaller valid covers, repeat itself
-    // with the fixed seed, and stop by itself when a count target is met.
-    const EstadoTrabajo e = Condicionado(23, 15);
-    OpcionesReduccion o = Opciones(1, 2);
-    o.hilos = 1;   // repeatable on one thread
-    const Ejecucion x = Motor(e, o, 60);
-    ASSERT_GE(x.traza.publicaciones.size(), 2u);
-    ASSERT_GE(x.traza.publicaciones.front().cuenta, 600) << "the starting cover no longer reaches the weighted search";
-    for (std::size_t i = 0; i < x.traza.publicaciones.size(); ++i) {
-        const auto& p = x.traza.publicaciones[i];
-        ASSERT_EQ(static_cast<std::size_t>(p.cuenta), p.apuestas.size());
-        ASSERT_EQ(FueraDeAlcanceCuatro(e, p.apuestas), 0) << "publication " << i << " of " << p.cuenta;
-        if (i > 0) {
-            EXPECT_LT(p.cuenta, x.traza.publicaciones[i - 1].cuenta);
+    // "4 (n-1)" with starting covers of 600 bets or more: 22 numbers with
+    // nothing filtered (the search by steps) and 23 with a filter (the
+    // annealing). Each must find smaller valid covers, repeat itself with the
+    // fixed seed, and stop by itself when a count target is met.
+    struct Caso {
+        int n;
+        int quitar;
+    };
+    for (const Caso c : {Caso{22, 0}, Caso{23, 15}}) {
+        SCOPED_TRACE(c.n);
+        const EstadoTrabajo e = Condicionado(c.n, c.quitar);
+        OpcionesReduccion o = Opciones(1, 2);
+        o.hilos = 1;   // repeatable on one thread
+        const Ejecucion x = Motor(e, o, 60);
+        ASSERT_GE(x.traza.publicaciones.size(), 2u);
+        ASSERT_GE(x.traza.publicaciones.front().cuenta, 600) << "the starting cover is no longer a large one";
+        for (std::size_t i = 0; i < x.traza.publicaciones.size(); ++i) {
+            const auto& p = x.traza.publicaciones[i];
+            ASSERT_EQ(static_cast<std::size_t>(p.cuenta), p.apuestas.size());
+            ASSERT_EQ(FueraDeAlcanceCuatro(e, p.apuestas), 0) << "publication " << i << " of " << p.cuenta;
+            if (i > 0) {
+                EXPECT_LT(p.cuenta, x.traza.publicaciones[i - 1].cuenta);
+            }
         }
+        EXPECT_TRUE(x.traza.final == x.traza.publicaciones.back().apuestas);
+        EXPECT_TRUE(x.resultado.detenido);
+        EXPECT_EQ(x.resultado.ciclos, 60);
+
+        const Ejecucion y = Motor(e, o, 60);
+        EXPECT_TRUE(x.traza == y.traza);
+
+        OpcionesReduccion numero = o;
+        numero.modoNumero = true;
+        numero.numApuestasObjetivo = x.traza.publicaciones.front().cuenta - 3;
+        const Ejecucion z = Motor(e, numero, 0);
+        EXPECT_FALSE(z.resultado.detenido) << "a met count target ends the search by itself";
+        EXPECT_EQ(z.resultado.reducidas, numero.numApuestasObjetivo);
+        EXPECT_EQ(FueraDeAlcanceCuatro(e, z.traza.final), 0);
     }
-    EXPECT_TRUE(x.traza.final == x.traza.publicaciones.back().apuestas);
-    EXPECT_TRUE(x.resultado.detenido);
-    EXPECT_EQ(x.resultado.ciclos, 60);
-
-    const Ejecucion y = Motor(e, o, 60);
-    EXPECT_TRUE(x.traza == y.traza);
-
-    OpcionesReduccion numero = o;
-    numero.modoNumero = true;
-    numero.numApuestasObjetivo = x.traza.publicaciones.front().cuenta - 3;
-    const Ejecucion z = Motor(e, numero, 0);
-    EXPECT_FALSE(z.resultado.detenido) << "a met count target ends the search by itself";
-    EXPECT_EQ(z.resultado.reducidas, numero.numApuestasObjetivo);
-    EXPECT_EQ(FueraDeAlcanceCuatro(e, z.traza.final), 0);
 }
 
 // --- Through the calculation ------------------------------------------------
