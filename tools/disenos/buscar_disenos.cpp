@@ -195,8 +195,8 @@ std::vector<Perm> PorCiclos(const std::string& texto, int v)
 std::vector<Perm> Grupo(const std::string& nombre, int v)
 {
     if (nombre.empty()) return {};
-    if (nombre[0] == 'G') return PorCiclos(nombre.substr(1), v);
     if (const std::size_t mas = nombre.rfind('+'); mas != std::string::npos && mas > 0) return ConFijos(nombre, v);
+    if (nombre[0] == 'G') return PorCiclos(nombre.substr(1), v);
     std::vector<Perm> g;
     auto ciclico = [&](int m, int k, int fijos) {
         if (m * k + fijos != v || m < 2) return;
