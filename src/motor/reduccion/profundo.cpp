@@ -352,7 +352,7 @@ int64_t ContarCubiertasDesdeCero(const EstadoTrabajo& estado, int tipo, const st
     const int32_t m = estado.NumApuestasMatriz;
     const int minimo = tipo == 3 ? 2 : 5 - tipo;
     int64_t cubiertas = 0;
-    if (static_cast<int64_t>(m) * static_cast<int64_t>(columnas.size()) <= 20'000'000) {
+    if (static_cast<int64_t>(m) * static_cast<int64_t>(columnas.size()) <= 1'000'000) {
         for (int32_t b = 0; b < m; ++b) {
             const uint8_t* x = estado.MatrizApuestas.Fila(static_cast<std::size_t>(b));
             for (int32_t c : columnas) {

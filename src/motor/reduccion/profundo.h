@@ -59,7 +59,9 @@ int64_t NecesariasPara(const Proceso& proceso);
 
 // Conditioned bets (columns of MatrizApuestas) within reach of at least one of
 // `columnas`, counted from scratch without the search's bookkeeping: by direct
-// comparison of the bets when that is small, else by marking ranks through
-// explicitly formed neighbours. The search checks every published cover with
-// it in debug builds.
+// comparison of the bets when that is small (a million comparisons at most),
+// else by marking ranks through explicitly formed neighbours (far quicker: the
+// constructions check every cover they hand over with it, inside the deep
+// method's time). The search checks every published cover with it in debug
+// builds.
 int64_t ContarCubiertasDesdeCero(const EstadoTrabajo& estado, int tipo, const std::vector<int32_t>& columnas);
