@@ -1,5 +1,5 @@
 #pragma once
-// What the deep method's two local searches share (internal to the engine):
+// What the deep method's local search keeps (internal to the engine):
 // the bookkeeping of the chosen bets and of what they reach, yielding,
 // counting moves into cycles, publishing.
 

@@ -6,11 +6,6 @@
 
 #include <algorithm>
 #include <array>
-#include <functional>
-#include <numeric>
-#include <random>
-#include <stdexcept>
-#include <string>
 #include <vector>
 
 #include "motor/combinatoria.h"

@@ -1,18 +1,6 @@
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <array>
 #include <functional>
-#include <numeric>
-#include <random>
-#include <stdexcept>
 #include <string>
-#include <vector>
 
-#include "motor/combinatoria.h"
-#include "motor/filtros/ConfiguracionFiltros.h"
-#include "motor/filtros/modFiltros.h"
-#include "filtros_literal.h"
 #include "ayudas_filtros.h"
 
 namespace {

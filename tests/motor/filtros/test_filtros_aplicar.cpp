@@ -1,21 +1,12 @@
 // The filters applied: against the literal reading on random settings,
 // progress notices, stops, bad sizes, and the settings' own operations.
 
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <array>
 #include <functional>
 #include <numeric>
 #include <random>
 #include <stdexcept>
 #include <string>
-#include <vector>
 
-#include "motor/combinatoria.h"
-#include "motor/filtros/ConfiguracionFiltros.h"
-#include "motor/filtros/modFiltros.h"
-#include "filtros_literal.h"
 #include "ayudas_filtros.h"
 
 namespace {
